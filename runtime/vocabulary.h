@@ -40,7 +40,9 @@ constexpr std::string_view kHeaderLine = "#include \"vr.h\"\n";
 class MacroNames {
  public:
   MacroNames() {
-    for (std::size_t index = 0; index < tool_names.size(); ++index) set(index, tool_names[index]);
+    for (std::size_t index = 0; index < tool_names.size(); ++index) {
+ rename(static_cast<Macro>(index), tool_names[index]);
+}
   }
 
   std::string_view operator[](Macro macro) const { return names_[static_cast<std::size_t>(macro)]; }
@@ -55,21 +57,13 @@ class MacroNames {
     return std::nullopt;
   }
 
-  /// Renames the first of the candidates that is called `old_name`; false if none is.
-  bool rename(std::span<const Macro> candidates, std::string_view old_name,
-              std::string_view new_name) {
-    const std::optional<Macro> macro = find(candidates, old_name);
-    if (macro) set(static_cast<std::size_t>(*macro), new_name);
-    return macro.has_value();
+  void rename(Macro macro, std::string_view name) {
+    names_[static_cast<std::size_t>(macro)] = name;
+    initials_.set(initial(name));
   }
 
  private:
   static std::size_t initial(std::string_view name) { return static_cast<unsigned char>(name[0]); }
-
-  void set(std::size_t index, std::string_view name) {
-    names_[index] = name;
-    initials_.set(initial(name));
-  }
 
   std::array<std::string, tool_names.size()> names_;
   std::bitset<256> initials_;  // turns most identifiers away without a comparison

@@ -1,0 +1,32 @@
+#include "insertion/writing.h"
+
+#include <algorithm>
+
+#include "base/function.h"
+#include "insertion/synonyms.h"
+#include "io/hold.h"
+#include "lexer/current_token.h"
+
+void put_newlines() {
+  for (int count = std::min(layout.nl_count, 2); count > 0; --count) sysnlput();
+  layout.nl_count = 0;
+}
+
+void put_blanks() {
+  syssput(layout.blank_buf.view());
+  layout.blank_buf.clear();
+}
+
+void put_indent() { syssput(layout.indent_buf.view()); }
+
+void put_macro_head(Macro macro) {
+  syssput(macro_name(macro));
+  syssput("(\"");
+  syssput(current_function.fn_name);
+  sysput('"');
+}
+
+void put_macro_statement(Macro macro) {
+  put_macro_head(macro);
+  syssput(");");
+}

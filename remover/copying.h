@@ -1,0 +1,49 @@
+// The routines that pass over the pieces of C in which no macro is to be sought: comments, literals,
+// directives and the arguments of a macro. Each starts at the current character, and copies what it
+// passes unless that is being discarded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// While one of these lives, the text that is passed is dropped.
+class [[nodiscard]] Discarding {
+ public:
+  Discarding();
+  Discarding(const Discarding&) = delete;
+  Discarding& operator=(const Discarding&) = delete;
+  ~Discarding();
+};
+
+/// Writes a character, as a trigraph if the options say so.
+void put_ch(char character);
+void put_text(std::string_view text);
+
+/// Copies the current character.
+void copy_ch();
+
+/// Copies the current character if it is the given one.
+bool copy_if(char character);
+
+/// Called after a "/": if that began a comment, copies the comment and returns true.
+bool copy_comment();
+
+/// Copies blanks and comments. A "/" that begins no comment is copied too, there being no way to
+/// give it back.
+void do_ws();
+
+/// What `do_ws` passes, kept back until it is known whether to write it.
+struct Gap {
+  std::string text;
+  bool has_operator = false;  // there is such a "/" in it
+};
+Gap read_gap();
+
+/// Copies a string or character literal.
+void do_string();
+
+/// Copies a directive, up to the newline that ends it.
+void do_pp();
+
+/// Copies the rest of a macro's arguments, up to the ")" that closes them.
+void do_arg();

@@ -1,0 +1,221 @@
+#include "files.h"
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "options.h"
+#include "platform/interrupt.h"
+#include "runtime/vocabulary.h"
+#include "vr.h"
+
+namespace {
+
+// Text waiting to be handed on, from the front.
+template <std::size_t kSize>
+struct Buffer {
+  std::array<char, kSize> characters;
+  std::size_t next = 0;
+  std::size_t count = 0;
+
+  [[nodiscard]] bool is_used_up() const { return next == count; }
+  char take() { return characters[next++]; }
+};
+
+struct Input {
+  const char* name = nullptr;
+  File file;
+  Buffer<kBlockSize> block;
+  std::string lookahead;  // what was read in search of a trigraph
+  Buffer<1000> line;      // a longer line passes through it in pieces
+  bool at_line_start = true;
+};
+
+Input input;
+
+File output;
+std::array<char, kBlockSize> output_block;
+std::size_t s_oc;
+
+volatile std::sig_atomic_t interrupted;
+
+// ---- The host's files ----
+
+File raw_open(const char* name) {
+  TRACEP("raw_open", printf("(%s)\n", name));
+  return File::open(name);
+}
+
+File raw_creat(const char* name) {
+  TRACEP("raw_creat", printf("(%s)\n", name));
+  return File::create_new(name);
+}
+
+std::optional<std::size_t> raw_read(File& file, std::span<char> buffer) {
+  TRACEP("raw_read", printf("(handle: %d, buffer: %p, n: %zu)\n", file.handle(),
+                            static_cast<void*>(buffer.data()), buffer.size()));
+  const std::optional count = file.read(buffer);
+  TRACEP("raw_read", printf("returns %d\n", count ? static_cast<int>(*count) : -1));
+  return count;
+}
+
+bool raw_write(const File& file, std::string_view text) {
+  TRACEP("raw_write", printf("(handle: %d, buffer: %p, n: %zu)\n", file.handle(),
+                             static_cast<const void*>(text.data()), text.size()));
+  return file.write(text);
+}
+
+bool raw_close(File& file) {
+  TRACEP("raw_close", printf("(%d)\n", file.handle()));
+  return file.close();
+}
+
+// ---- Input ----
+
+void read_block() {
+  const std::optional count = raw_read(input.file, input.block.characters);
+  check_abort();  // the key also ends a read that is waiting
+  if (!count) {
+    std::printf("Can not read %s\n", input.name);
+    sysabort();
+  }
+  input.block.next = 0;
+  input.block.count = *count;
+}
+
+char get_raw() {
+  if (input.block.is_used_up()) read_block();
+  return input.block.is_used_up() ? END_FILE : input.block.take();
+}
+
+char peek_raw(std::size_t distance) {
+  while (input.lookahead.size() <= distance) input.lookahead += get_raw();
+  return input.lookahead[distance];
+}
+
+char get_tri() {
+  const char first = peek_raw(0);
+  if (first == '?' && peek_raw(1) == '?') {
+    const std::size_t index = kTrigraphCodes.find(peek_raw(2));
+    if (index != std::string_view::npos) {
+      input.lookahead.clear();
+      return kTrigraphMeanings[index];
+    }
+    std::printf("line %d: unknown trigraph ignored: ??%c\n", line_no, peek_raw(2));
+  }
+  input.lookahead.erase(0, 1);
+  return first;
+}
+
+// Fills the line buffer, and returns what it holds.
+std::string_view read_line() {
+  std::size_t count = 0;
+  for (char& character : input.line.characters) {
+    character = options.trigraphs ? get_tri() : get_raw();
+    ++count;
+    if (character == '\n' || character == END_FILE) break;
+  }
+  input.line.next = 0;
+  input.line.count = count;
+  return {input.line.characters.data(), count};
+}
+
+void get_line() {
+  std::string_view text = read_line();
+  for (; options.drop_include && input.at_line_start && text == kHeaderLine; text = read_line()) {
+    ++line_no;
+  }
+  input.at_line_start = text.ends_with('\n');
+}
+
+void take_ch() {
+  if (input.line.is_used_up()) get_line();
+  ch = input.line.take();
+}
+
+// ---- Output ----
+
+// The output is closed first, or the abort would try to finish it.
+[[noreturn]] void disk_full() {
+  std::puts("Disk full");
+  output.close();
+  sysabort();
+}
+
+void write_block() {
+  if (!raw_write(output, {output_block.data(), std::exchange(s_oc, 0)})) disk_full();
+}
+
+}  // namespace
+
+bool sysopen(const char* name) {
+  TRACEP("sysopen", printf("(%s)\n", name));
+  input = Input{};
+  input.name = name;
+  input.file = raw_open(name);
+  if (!input.file.is_open()) return false;
+  line_no = 1;
+  take_ch();
+  return true;
+}
+
+void sysiclose() {
+  TICK("sysiclose");
+  if (input.file.is_open()) raw_close(input.file);
+  ch = END_FILE;
+}
+
+void next_ch() {
+  if (ch == END_FILE) return;
+  if (ch == '\n') ++line_no;
+  take_ch();
+}
+
+bool syscreat(const char* name) {
+  TRACEP("syscreat", printf("(%s)\n", name));
+  output = raw_creat(name);
+  return output.is_open();
+}
+
+void syscput(char character) {
+  TRACEP("syscput", printf("(%x = %c); s_oc=%zu\n", character & 0xff, character, s_oc));
+  output_block[s_oc++] = character;
+  if (s_oc == output_block.size()) write_block();
+}
+
+void sysnlput() {
+  STAT("sysnlput");
+  syscput('\n');
+  check_abort();
+}
+
+void put_str(std::string_view text) {
+  for (const char character : text) syscput(character);
+}
+
+void sysoclose() {
+  TICK("sysoclose");
+  if (!output.is_open()) return;
+  put_str(text_file_end());
+  write_block();
+  if (!raw_close(output)) disk_full();
+}
+
+void sysabort() {
+  TICK("sysabort");
+  sysoclose();
+  sysiclose();
+  std::exit(EXIT_FAILURE);
+}
+
+void catch_interrupt() {
+  on_interrupt([](int /*signal*/) { interrupted = 1; });
+}
+
+void check_abort() {
+  if (interrupted == 0) return;
+  std::puts("\nCompilation aborted by operator.");
+  sysabort();
+}
