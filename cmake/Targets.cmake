@@ -10,6 +10,9 @@ check_ipo_supported(RESULT VR_HAS_IPO LANGUAGES CXX)
 
 if(VR_SANITIZE)
   set(VR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    list(APPEND VR_SANITIZER_FLAGS -fno-sanitize=function) # needs the C++ run-time library
+  endif()
 endif()
 
 add_library(vr-settings INTERFACE)

@@ -32,8 +32,9 @@ void print_match(const Comparison& files) {
 
 void print_change(const Comparison& files, int index) {
   TRACEPB("print_change", printf("(%d)\n", index));
-  const bool is_blank = is_blank_line(files.in1.line(index)) && is_blank_line(files.in2.line(index));
-  if (is_blank && !shows_blank_lines(files.options)) RETURN_VOID("print_change");
+  const bool both_blank =
+      is_blank_line(files.in1.line(index)) && is_blank_line(files.in2.line(index));
+  if (both_blank && !shows_blank_lines(files.options)) RETURN_VOID("print_change");
   print_pair(files, index, files.options.list_all ? '*' : ':');
   TICKX("print_change");
 }

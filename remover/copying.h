@@ -1,6 +1,6 @@
-// The routines that pass over the pieces of C in which no macro is to be sought: comments, literals,
-// directives and the arguments of a macro. Each starts at the current character, and copies what it
-// passes unless that is being discarded.
+// The routines that pass over the pieces of C in which no macro is to be sought: comments,
+// literals, directives and the arguments of a macro. Each starts at the current character, and
+// copies what it passes unless that is being discarded.
 #pragma once
 
 #include <string>

@@ -13,24 +13,15 @@
 
 namespace {
 
-// Text waiting to be handed on, from the front.
-template <std::size_t kSize>
-struct Buffer {
-  std::array<char, kSize> characters;
-  std::size_t next = 0;
-  std::size_t count = 0;
-
-  [[nodiscard]] bool is_used_up() const { return next == count; }
-  char take() { return characters[next++]; }
-};
-
 struct Input {
   const char* name = nullptr;
   File file;
-  Buffer<kBlockSize> block;
-  std::string lookahead;  // what was read in search of a trigraph
-  Buffer<1000> line;      // a longer line passes through it in pieces
+  std::array<char, kBlockSize> block;
+  std::string_view unread;      // in the block
+  std::string lookahead;        // what was read in search of a trigraph
+  std::array<char, 1000> line;  // a longer line passes through it in pieces
   bool at_line_start = true;
+  std::string_view ready;  // the characters after `ch`, as far as they are known
 };
 
 Input input;
@@ -74,20 +65,27 @@ bool raw_close(File& file) {
 
 // ---- Input ----
 
-void read_block() {
-  const std::optional count = raw_read(input.file, input.block.characters);
+// The next block; at the end of the file, END_FILE.
+[[gnu::noinline]] std::string_view read_block() {
+  const std::optional count = raw_read(input.file, input.block);
   check_abort();  // the key also ends a read that is waiting
   if (!count) {
     std::printf("Can not read %s\n", input.name);
     sysabort();
   }
-  input.block.next = 0;
-  input.block.count = *count;
+  if (*count == 0) return {&END_FILE, 1};
+  return {input.block.data(), *count};
+}
+
+char take_first(std::string_view& text) {
+  const char first = text.front();
+  text.remove_prefix(1);
+  return first;
 }
 
 char get_raw() {
-  if (input.block.is_used_up()) read_block();
-  return input.block.is_used_up() ? END_FILE : input.block.take();
+  if (input.unread.empty()) input.unread = read_block();
+  return take_first(input.unread);
 }
 
 char peek_raw(std::size_t distance) {
@@ -112,27 +110,29 @@ char get_tri() {
 // Fills the line buffer, and returns what it holds.
 std::string_view read_line() {
   std::size_t count = 0;
-  for (char& character : input.line.characters) {
+  for (char& character : input.line) {
     character = options.trigraphs ? get_tri() : get_raw();
     ++count;
     if (character == '\n' || character == END_FILE) break;
   }
-  input.line.next = 0;
-  input.line.count = count;
-  return {input.line.characters.data(), count};
+  return {input.line.data(), count};
 }
 
-void get_line() {
+[[gnu::noinline]] std::string_view get_line() {
   std::string_view text = read_line();
   for (; options.drop_include && input.at_line_start && text == kHeaderLine; text = read_line()) {
     ++line_no;
   }
   input.at_line_start = text.ends_with('\n');
+  return text;
 }
 
+// Only -i and -t need to see the input line by line.
 void take_ch() {
-  if (input.line.is_used_up()) get_line();
-  ch = input.line.take();
+  if (input.ready.empty()) [[unlikely]] {
+    input.ready = options.drop_include || options.trigraphs ? get_line() : read_block();
+  }
+  ch = take_first(input.ready);
 }
 
 // ---- Output ----
@@ -144,7 +144,7 @@ void take_ch() {
   sysabort();
 }
 
-void write_block() {
+[[gnu::noinline]] void write_block() {
   if (!raw_write(output, {output_block.data(), std::exchange(s_oc, 0)})) disk_full();
 }
 

@@ -86,7 +86,8 @@ void vr_parse(int* argc, char** argv, const char* on_prefix, const char* off_pre
   int kept = 1;
   for (int index = 1; index < *argc; ++index) {
     char* argument = argv[index];
-    if (!apply_argument(argument, on_prefix, true) && !apply_argument(argument, off_prefix, false)) {
+    if (!apply_argument(argument, on_prefix, true) &&
+        !apply_argument(argument, off_prefix, false)) {
       argv[kept++] = argument;
     }
   }

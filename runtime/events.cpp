@@ -88,12 +88,12 @@ void vr_set_all_off(bool off) { vr_all_off = off; }
 void vr_set_skip(long events) { vr_skip = events; }
 
 // The by-name form is the slot form with a slot that forgets.
-#define DEFINE_EVENT(routine, ...)                                                     \
-  constexpr EventKind routine##_kind{__VA_ARGS__};                                     \
+#define DEFINE_EVENT(routine, ...)                                                            \
+  constexpr EventKind routine##_kind{__VA_ARGS__};                                            \
   int routine(vr_slot* slot, const char* name) { return enter<routine##_kind>(*slot, name); } \
-  int routine##_byname(const char* name) {                                             \
-    vr_slot slot = nullptr;                                                            \
-    return routine(&slot, name);                                                       \
+  int routine##_byname(const char* name) {                                                    \
+    vr_slot slot = nullptr;                                                                   \
+    return routine(&slot, name);                                                              \
   }
 
 // clang-format off

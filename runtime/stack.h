@@ -1,4 +1,5 @@
-// The call stack: the routines that were entered and not yet left, which share the time that passes.
+// The call stack: the routines that were entered and not yet left, which share the time that
+// passes.
 #pragma once
 
 #include "runtime/table.h"

@@ -41,8 +41,8 @@ class MacroNames {
  public:
   MacroNames() {
     for (std::size_t index = 0; index < tool_names.size(); ++index) {
- rename(static_cast<Macro>(index), tool_names[index]);
-}
+      rename(static_cast<Macro>(index), tool_names[index]);
+    }
   }
 
   std::string_view operator[](Macro macro) const { return names_[static_cast<std::size_t>(macro)]; }

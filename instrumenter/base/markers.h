@@ -10,8 +10,8 @@ constexpr char POUND = 2;        // the operator # applied to the formal
 constexpr char CONCAT_FLAG = 3;  // the operator ##
 
 // In a text that is being rescanned.
-constexpr char EORT = 4;         // the end of an argument
-constexpr char EXPAND_OFF = 5;   // the name that follows may never be expanded
+constexpr char EORT = 4;          // the end of an argument
+constexpr char EXPAND_OFF = 5;    // the name that follows may never be expanded
 constexpr char END_OF_MACRO = 6;  // the end of a macro's replacement
 
 /// A character from outside, made safe for marked-up text: one that would pass for a marker or for

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cassert>
 #include <cstddef>
 #include <string>
@@ -26,7 +27,13 @@ class BoundedText {
     if (count < text.size()) overflowed_ = true;
   }
 
-  void append(char character) { append({&character, 1}); }
+  void append(char character) {
+    if (room() > 0) {
+      characters_[size_++] = character;
+    } else {
+      overflowed_ = true;
+    }
+  }
 
   void clear() {
     size_ = 0;
@@ -40,19 +47,40 @@ class BoundedText {
   std::array<char, kLargestLimit> characters_;
 };
 
-/// Every identifier of the input is looked up, and most are short: this hash is cheap for those.
-struct NameHash {
-  using is_transparent = void;
-
-  std::size_t operator()(std::string_view name) const {
-    std::size_t hash = 0;
-    for (const char character : name) hash = 131 * hash + static_cast<unsigned char>(character);
-    return hash;
-  }
-};
-
+/// Values by name. A value stays where it is until it is erased.
 template <class Value>
-using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+class NameTable {
+ public:
+  /// The value of a name that is not empty, or null.
+  Value* find(std::string_view name) {
+    if (!signatures_[signature(name)]) return nullptr;
+    const auto found = values_.find(name);
+    return found != values_.end() ? &found->second : nullptr;
+  }
+
+  /// The value of the name, which is `value` if the name is new.
+  Value& enter(std::string_view name, Value value = {}) {
+    if (!name.empty()) signatures_.set(signature(name));
+    return values_.emplace(name, std::move(value)).first->second;
+  }
+
+  void erase(std::string_view name) { values_.erase(std::string{name}); }
+
+ private:
+  struct Hash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+
+  // Every identifier of the input is looked up, and most are in no table. Their two ends and their
+  // length are enough to turn nearly all of those away.
+  static constexpr std::size_t kSignatures = 1 << 15;
+  static std::size_t signature(std::string_view name) {
+    return ((name.size() * 61 + name.front()) * 127 + name.back()) % kSignatures;
+  }
+
+  std::bitset<kSignatures> signatures_;
+  std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+};
 
 /// A new string made of the pieces.
 std::string str_mcat(const auto&... pieces) {

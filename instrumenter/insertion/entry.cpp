@@ -26,7 +26,8 @@ void open_line() {
   put_indent();
 }
 
-// Starts the library and, if main has an argument count that can be lowered, hands it the arguments.
+// Starts the library and, if main has an argument count that can be lowered, hands it the
+// arguments.
 void put_start_up() {
   syssput(macro_name(Macro::kInit));
   syssput("();\n");

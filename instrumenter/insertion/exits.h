@@ -19,7 +19,7 @@ struct Return {
   Position position = Position::kInList;
   bool rewritten = false;
   bool keyword_dropped = false;  // else it is spelled by a macro, whose name stays
-  int directives = 0;  // those read before it
+  int directives = 0;            // those read before it
   std::optional<Macro> macro;
   std::string indentation;
 };

@@ -14,12 +14,12 @@
 namespace {
 
 // The macros that the instrumenter writes, in the order in which a name is sought among them.
-constexpr std::array kSlots{
-    Macro::kReturnBool,   Macro::kReturnChar, Macro::kReturnDouble, Macro::kReturnFloat,
-    Macro::kReturnInt,    Macro::kReturnLong, Macro::kReturnPtr,    Macro::kReturnString,
-    Macro::kReturnUint,   Macro::kReturnUlong, Macro::kReturnVoid,  Macro::kInit,
-    Macro::kParse,        Macro::kTick,       Macro::kTickB,        Macro::kTickX,
-    Macro::kTracePB,      Macro::kTraceP};
+constexpr std::array kSlots{Macro::kReturnBool,  Macro::kReturnChar,   Macro::kReturnDouble,
+                            Macro::kReturnFloat, Macro::kReturnInt,    Macro::kReturnLong,
+                            Macro::kReturnPtr,   Macro::kReturnString, Macro::kReturnUint,
+                            Macro::kReturnUlong, Macro::kReturnVoid,   Macro::kInit,
+                            Macro::kParse,       Macro::kTick,         Macro::kTickB,
+                            Macro::kTickX,       Macro::kTracePB,      Macro::kTraceP};
 
 MacroNames names;
 
@@ -37,7 +37,8 @@ std::string read_name(std::string_view message_if_none) {
 }
 
 void synonym_entry(const std::string& old_name, const std::string& new_name) {
-  if (const std::optional macro = names.find(kSlots, old_name)) return names.rename(*macro, new_name);
+  if (const std::optional macro = names.find(kSlots, old_name))
+    return names.rename(*macro, new_name);
   warn3("Synonym entry for ", old_name, " has no effect");
   err_reset();
 }

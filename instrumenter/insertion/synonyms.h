@@ -1,5 +1,5 @@
-// The names under which the kit's macros are written. A synonym file renames them: each of its lines
-// holds a macro's present name and its new one, or is blank, or begins with "#".
+// The names under which the kit's macros are written. A synonym file renames them: each of its
+// lines holds a macro's present name and its new one, or is blank, or begins with "#".
 #pragma once
 
 #include <string_view>

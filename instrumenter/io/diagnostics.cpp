@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/tracing.h"
 #include "io/abort.h"
+#include "io/hold.h"
 #include "io/input.h"
 
 namespace {
@@ -22,6 +23,7 @@ void print(std::string_view kind, std::string_view function, const std::string& 
 }
 
 void report(std::string_view kind, const auto&... pieces) {
+  syshcheck();
   if (err_line == t_line) return;
   err_line = t_line;
   const std::string& name = current_function.fn_name;
@@ -45,6 +47,7 @@ void warn3(std::string_view first, std::string_view second, std::string_view thi
 void err_reset() { err_line.reset(); }
 
 void fatal(std::string_view text) {
+  syshcheck();
   print("", "", std::string{text});
   TRACE("dump", m_stat());
   TRACE("dump", VR_DUMP());

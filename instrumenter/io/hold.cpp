@@ -52,14 +52,16 @@ void emit(std::string_view text) {
   }
 }
 
-void write_released() { emit(text_between(std::exchange(written, start), start)); }
+void write_released() {
+  if (written != start) emit(text_between(std::exchange(written, start), start));
+}
 
 // Only white space is let go. The rest stays held, however long: a macro written into the middle
 // of a token or a comment would ruin the program.
 [[gnu::cold]] void overflow() {
-  warn1("Hold buffer overflow");
   counted += (sys_position() - counted - 1) / kHoldLimit * kHoldLimit;
   if (counted > start) syshrelease(leading_white_space(text_between(start, counted)));
+  warn1("Hold buffer overflow");
 }
 
 [[maybe_unused]] void file_dump() {

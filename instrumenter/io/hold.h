@@ -23,7 +23,8 @@ void syshflush();
 /// Notes that a token, or a macro call, begins at the current character.
 void syshmark();
 
-/// Warns if more text is held than one token should need.
+/// Warns if more text is held than one token should need. It is enough to ask before each flush,
+/// each new line and each other message.
 void syshcheck();
 
 /// While the result lives, text is not held: a block comment may be of any length.

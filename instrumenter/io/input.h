@@ -17,10 +17,10 @@
 constexpr int kMaxIncludeDepth = 20;
 
 inline char ch = END_FILE;
-inline const char* in_ptr;    // where `ch` stands; only the routines below move it
-inline bool expanding;        // `ch` comes from pushed text
-inline int t_inlevel = -1;    // -1: no file is open; 0: the main file; then the included ones
-inline int t_line;            // the line being read
+inline const char* in_ptr;  // where `ch` stands; only the routines below move it
+inline bool expanding;      // `ch` comes from pushed text
+inline int t_inlevel = -1;  // -1: no file is open; 0: the main file; then the included ones
+inline int t_line;          // the line being read
 inline std::string t_file = "(null)";  // the file being read, or else the last one read
 
 /// Starts to read a file, with a newline in front of its first line. The file that was being read
@@ -49,9 +49,9 @@ std::size_t sys_position();
 constexpr bool needs_settling(char character) { return character == END_FILE || character == '\\'; }
 
 /// The slow path of `sysnext`.
-void sys_settle();
+[[gnu::cold]] void sys_settle();
 
-inline void sysnext() {
+[[gnu::always_inline]] inline void sysnext() {
   ch = *++in_ptr;
   if (needs_settling(ch)) sys_settle();
 }

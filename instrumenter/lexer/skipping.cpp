@@ -50,9 +50,7 @@ void skip_literal() {
 
 }  // namespace
 
-void skip_bl() {
-  sys_skip_while(is_space);
-}
+void skip_bl() { sys_skip_while(is_space); }
 
 void skip_ws(Newlines newlines) {
   for (;;) {

@@ -15,7 +15,8 @@ constexpr auto kVendorKeywords = std::to_array<std::string_view>(
     {"asm", "cdecl", "far", "fortran", "huge", "interrupt", "near", "pascal"});
 
 void show_need(Token token) {
-  err3(tok_name(token), " expected at: ", at(Token::kIdentifier) ? t_text.view() : tok_name(cur_tok));
+  err3(tok_name(token),
+       " expected at: ", at(Token::kIdentifier) ? t_text.view() : tok_name(cur_tok));
 }
 
 }  // namespace

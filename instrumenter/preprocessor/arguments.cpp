@@ -32,7 +32,8 @@ struct Call {
   }
 
   void check_room() const {
-    if (text.overflowed()) fatal(str_mcat("Macro arg starting at line ", conv2s(line), " is too long"));
+    if (text.overflowed())
+      fatal(str_mcat("Macro arg starting at line ", conv2s(line), " is too long"));
   }
 };
 

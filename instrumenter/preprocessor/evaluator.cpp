@@ -65,7 +65,9 @@ int prec(Token token) {
   // clang-format on
 }
 
-bool ends_expression(Token token) { return token == Token::NULL_TOK || token == Token::kRightParen; }
+bool ends_expression(Token token) {
+  return token == Token::NULL_TOK || token == Token::kRightParen;
+}
 
 // Whether the waiting operator is to be applied before the next one is taken.
 bool gt_prec(Token waiting, Token next) {
@@ -133,15 +135,19 @@ MaybeValue defined_operand() {
 
 Value eval1();
 
+bool is_constant(Token token) {
+  return token == Token::kInteger || token == Token::kLongInteger || token == Token::kCharacter;
+}
+
 MaybeValue operand() {
-  switch (cur_tok) {
-    case Token::kInteger:
-    case Token::kLongInteger:
-    case Token::kCharacter: return after_token(t_value);
-    case Token::kIdentifier: return t_text.view() == "defined" ? defined_operand() : after_token(0);
-    case Token::kLeftParen: get_token(); return after_right_paren(eval1());
-    default: return fail("Integer constant or parenthesized expression expected");
+  if (is_constant(cur_tok)) return after_token(t_value);
+  if (cur_tok == Token::kIdentifier) {
+    return t_text.view() == "defined" ? defined_operand() : after_token(0);
   }
+  if (cur_tok != Token::kLeftParen)
+    return fail("Integer constant or parenthesized expression expected");
+  get_token();
+  return after_right_paren(eval1());
 }
 
 void push_prefixes() {
@@ -192,6 +198,7 @@ Value eval1() {
     values.push(apply_prefixes(*value, base));
     if (!reduce(base)) break;
     if (ends_expression(cur_tok)) return values.pop();
+    if (is_constant(cur_tok) || cur_tok == Token::kIdentifier) break;  // an operator is missing
     operators.push(cur_tok);
   }
   if (!std::exchange(reported_bad, true)) err1("Bad constant expression--zero assumed");

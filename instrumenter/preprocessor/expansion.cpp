@@ -79,7 +79,7 @@ void rescan_name(Expansion& result, bool is_argument) {
   BoundedText word{BoundedText::kLargestLimit};
   copy_name(word);
   const std::string_view name = word.view();
-  mst_entry* macro = mst_lookup(name);
+  mst_entry* macro = name.empty() ? nullptr : mst_lookup(name);
   if (macro == nullptr) return result.append(name);
   if (was_disabled || macro->disabled) return result.append(str_mcat(EXPAND_OFF, name));
 

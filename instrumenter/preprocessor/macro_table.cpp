@@ -14,7 +14,7 @@
 
 namespace {
 
-NameMap<mst_entry> macros;
+NameTable<mst_entry> macros;
 std::vector<std::string> suppressed;
 
 void define(std::string_view name, const mst_entry& macro) {
@@ -22,7 +22,7 @@ void define(std::string_view name, const mst_entry& macro) {
     suppressed.erase(found);
     return;
   }
-  const mst_entry& known = macros.emplace(name, macro).first->second;
+  const mst_entry& known = macros.enter(name, macro);
   if (known.nargs != macro.nargs || known.rtext != macro.rtext || known.compute != macro.compute) {
     err3("Non-identical redefinition of ", name, " ignored");
   }
@@ -54,20 +54,19 @@ void predefine(std::string_view name, std::string (*compute)()) {
 }  // namespace
 
 void mst_enter(std::string_view name, std::string_view rtext, int nargs) {
-  TRACEP("mst_enter", printf("(%s, %s, %d)\n", str_image(name).c_str(), str_image(rtext).c_str(), nargs));
+  TRACEP("mst_enter",
+         printf("(%s, %s, %d)\n", str_image(name).c_str(), str_image(rtext).c_str(), nargs));
   define(name, {.nargs = nargs, .rtext = std::string{rtext}});
 }
 
 mst_entry* mst_lookup(std::string_view name) {
   TRACE_ROUTINE();
-  const auto found = macros.find(name);
-  if (found == macros.end()) return nullptr;
-  mst_entry& macro = found->second;
-  if (macro.compute != nullptr) macro.rtext = macro.compute();
-  return &macro;
+  mst_entry* macro = macros.find(name);
+  if (macro != nullptr && macro->compute != nullptr) macro->rtext = macro->compute();
+  return macro;
 }
 
-void mst_delete(std::string_view name) { macros.erase(std::string{name}); }
+void mst_delete(std::string_view name) { macros.erase(name); }
 
 void mst_unarg(std::string_view name) { suppressed.emplace_back(name); }
 

@@ -32,7 +32,8 @@ Type head_type(const Specifiers& specifiers) {
 Type new_type(const Specifiers& specifiers, std::span<const Type> operators) {
   const Type head = head_type(specifiers);
   if (operators.empty()) return head;
-  const bool is_string = operators.size() == 1 && operators[0] == Type::kPointer && head == Type::kChar;
+  const bool is_string =
+      operators.size() == 1 && operators[0] == Type::kPointer && head == Type::kChar;
   return is_string ? Type::kString : operators[0];
 }
 
@@ -147,7 +148,8 @@ void sd_func(const Declaration& declaration) {
   current_function.fn_name = declaration.name;
   current_function.fn_type = new_type(declaration.specifiers, operators.subspan(1));
   for (const Formal& formal : current_function.formals) {
-    if (formal.type == Type::kNone) warn2("Missing declaration for formal parameter: ", formal.name);
+    if (formal.type == Type::kNone)
+      warn2("Missing declaration for formal parameter: ", formal.name);
   }
 }
 

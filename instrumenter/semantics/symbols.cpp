@@ -10,7 +10,7 @@ namespace {
 
 using Meanings = std::vector<st_entry>;  // of one name, innermost last
 
-NameMap<Meanings> symbols;
+NameTable<Meanings> symbols;
 
 // Where each entry went, in order, and how many there were when each open level began.
 std::vector<Meanings*> entered;
@@ -28,15 +28,15 @@ void st_end() {
 
 void st_enter(std::string_view name, st_entry entry) {
   TRACE_ROUTINE();
-  Meanings& meanings = symbols[std::string{name}];
+  Meanings& meanings = symbols.enter(name);
   meanings.push_back(entry);
   entered.push_back(&meanings);
 }
 
 const st_entry* st_lookup(std::string_view name) {
   TRACE_ROUTINE();
-  const auto found = symbols.find(name);
-  return found == symbols.end() || found->second.empty() ? nullptr : &found->second.back();
+  const Meanings* meanings = symbols.find(name);
+  return meanings == nullptr || meanings->empty() ? nullptr : &meanings->back();
 }
 
 bool is_typedef(std::string_view name) {

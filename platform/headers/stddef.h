@@ -29,5 +29,5 @@ typedef __PTRDIFF_TYPE__ ptrdiff_t;
 #ifdef __need_NULL
 #undef __need_NULL
 #undef NULL
-#define NULL ((void *)0)
+#define NULL ((void*)0)
 #endif
