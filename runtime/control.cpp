@@ -25,7 +25,7 @@ long take_count(const char*& text) {
 
 void vr_onoff(const char* text, bool on) {
   const char* vr_macro = on ? "TRACE_ON" : "TRACE_OFF";
-  if (text == nullptr) vr_check(vr_macro, text);
+  if (text == nullptr) return vr_check(vr_macro, text);  // which rejects it
   const long vr_pending = take_count(text);
   if (*text == '\0') {
     vr_set_skip(vr_pending);

@@ -63,7 +63,7 @@ vr_tracepoint* vr_new(vr_tracepoint*& link, const char* name, bool tracing) {
 void vr_empty_table() { vr_table = {}; }
 
 vr_tracepoint* vr_lookup(const char* vr_macro, const char* name, long vr_pending) {
-  if (name == nullptr) vr_check(vr_macro, name);
+  if (name == nullptr) vr_check(vr_macro, name);  // which rejects it
   vr_tracepoint** link = &vr_table[vr_hash(name)];
   for (; *link != nullptr; link = &(*link)->next) {
     const int order = vr_compare(name, (*link)->name);

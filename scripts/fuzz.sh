@@ -6,7 +6,7 @@ seconds=${FUZZ_SECONDS:-600}
 
 sh scripts/need.sh cmake ninja-build clang libclang-rt-dev afl++
 cmake --preset fuzz --log-level=WARNING >/dev/null
-AFL_QUIET=1 cmake --build build/fuzz --target vrins vrstrip vrcmp
+AFL_QUIET=1 cmake --build build/fuzz --target vrins vrins-fuzz vrstrip-fuzz vrcmp-fuzz
 
 source=$PWD
 cd build/fuzz
@@ -26,16 +26,13 @@ printf '# names\nTICKB ENTER\n\n RETURN_INT\tLEAVE \nSTAT COUNT\n' >seeds/synony
 
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1
 
-# campaign <name> <seeds> <tool> <argument>...
+# campaign <name> <seeds> <tool> <argument>...; the driver removes <name>.out before every run.
 campaign() {
   name=$1 seeds=$2 tool=$3
   shift 3
-  afl-fuzz -V "$seconds" -t 2000 -x "$source/tests/fuzz/c.dict" -i "seeds/$seeds" \
-    -o "findings/$name" -- "$tools/$tool" "$@" >"findings/$name.log" 2>&1 &
+  FUZZ_OUTPUT=$name.out afl-fuzz -V "$seconds" -t 2000 -x "$source/tests/fuzz/c.dict" -i "seeds/$seeds" \
+    -o "findings/$name" -- "$tools/$tool-fuzz" "$@" >"findings/$name.log" 2>&1 &
 }
-
-# vrstrip never overwrites a file, so a library removes its last output before each run.
-cc -shared -fPIC "$source/tests/fuzz/fresh_output.c" -o fresh_output.so
 
 plain=seeds/source/primes.c
 traced=seeds/instrumented/primes.c
@@ -43,10 +40,9 @@ campaign vrins source vrins @@ /dev/null
 campaign vrins-options source vrins @@ /dev/null -n -o -x
 campaign vrins-synonyms synonyms vrins $plain /dev/null -f @@
 campaign vrcmp instrumented vrcmp @@ $plain -s -v
-export AFL_PRELOAD="$PWD/fresh_output.so"
-campaign vrstrip instrumented vrstrip @@ findings/1.out
-campaign vrstrip-options instrumented vrstrip @@ findings/2.out -i -n -t
-campaign vrstrip-synonyms synonyms vrstrip $traced findings/3.out -f @@
+campaign vrstrip instrumented vrstrip @@ vrstrip.out
+campaign vrstrip-options instrumented vrstrip @@ vrstrip-options.out -i -n -t
+campaign vrstrip-synonyms synonyms vrstrip $traced vrstrip-synonyms.out -f @@
 echo "Fuzzing for $seconds seconds..."
 wait
 

@@ -4,7 +4,7 @@
 set -eu
 
 code="runtime platform exerciser instrumenter remover comparer bench"
-sources=$(find $code -name '*.[ch]' -o -name '*.cpp'; find tests -name '*.h' -o -name '*.cpp')
+sources=$(find $code -name '*.[ch]' -o -name '*.cpp'; find tests -name '*.h' -o -name '*.cpp' -o -name driver.c)
 
 if [ "${1:-}" = --fix ]; then
   exec clang-format -i $sources

@@ -63,7 +63,8 @@ MaybeToken read_name(bool con_flag) {
 
 Token read_after_dot() {
   if (is_digit(ch)) return t_number(true);
-  return sys_accept('.') && sys_accept('.') ? Token::kEllipsis : Token::kDot;
+  if (!sys_accept('.')) return Token::kDot;
+  return sys_accept('.') ? Token::kEllipsis : Token::kDot;  // two dots are not C
 }
 
 MaybeToken read_operator() {

@@ -17,7 +17,7 @@ cp prog.c text; gzip -n <text >text.gz
 data() { sed '1{/^Vantrel support/d}'; }
 )";
 
-const Example kExamples[] = {
+const std::vector<Example> kExamples = {
     {"example", "$PROGRAM"},
     {"minigzip", "cp text t; $PROGRAM t; cksum t.gz; $PROGRAM -d t.gz; cmp t text"},
     {"zpipe",
