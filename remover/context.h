@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 class Context {
  public:
@@ -11,10 +12,13 @@ class Context {
   /// Notes a punctuator, a digit or the quote of a literal. Blanks change nothing.
   void note_character(char character);
 
+  /// Notes a directive, by its name.
+  void note_directive(std::string_view name);
+
   /// Notes that a whole statement has been deleted.
   void note_deletion();
 
-  /// The next statement is the body of another.
+  /// The next statement is the body of another, whichever conditional groups are compiled.
   [[nodiscard]] bool expects_body() const { return state_ == State::kBeforeBody; }
 
   /// All the statements since the last label have been deleted.
@@ -31,6 +35,17 @@ class Context {
     kAfterBareLabel,
   };
 
+  // An open #if. Each of its groups starts from where the code before it left off.
+  struct Section {
+    State state;
+    long open_parentheses;
+    bool has_else = false;
+    bool all_expect_body = true;  // of the groups that have ended
+  };
+
+  void next_group();
+
   State state_ = State::kOther;
   long open_parentheses_ = 0;  // in the condition
+  std::vector<Section> sections_;
 };

@@ -85,9 +85,6 @@ void copy_token() {
 
 }  // namespace
 
-Discarding::Discarding() { discarding = true; }
-Discarding::~Discarding() { discarding = false; }
-
 void put_ch(char character) {
   if (discarding) return;
   if (gap != nullptr) {
@@ -162,9 +159,11 @@ void do_string() {
   RETURN_VOID("do_string");
 }
 
-void do_pp() {
+void do_pp(std::string& name) {
   TICKB("do_pp");
   TRACE("v", put_str("<BEGIN PP>"));
+  copy_ch();
+  for (do_ws(); is_letter(ch); copy_ch()) name += ch;
   for (do_ws(); !at_line_end(); do_ws()) {
     if (!copy_backslash()) copy_token();
   }
@@ -188,4 +187,10 @@ void do_arg() {
   }
   TRACE("v", put_str("<END ARG>"));
   RETURN_VOID("do_arg");
+}
+
+void skip_arg() {
+  discarding = true;
+  do_arg();
+  discarding = false;
 }

@@ -1,19 +1,9 @@
 // The routines that pass over the pieces of C in which no macro is to be sought: comments,
-// literals, directives and the arguments of a macro. Each starts at the current character, and
-// copies what it passes unless that is being discarded.
+// literals, directives and the arguments of a macro. Each starts at the current character.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-/// While one of these lives, the text that is passed is dropped.
-class [[nodiscard]] Discarding {
- public:
-  Discarding();
-  Discarding(const Discarding&) = delete;
-  Discarding& operator=(const Discarding&) = delete;
-  ~Discarding();
-};
 
 /// Writes a character, as a trigraph if the options say so.
 void put_ch(char character);
@@ -42,8 +32,11 @@ Gap read_gap();
 /// Copies a string or character literal.
 void do_string();
 
-/// Copies a directive, up to the newline that ends it.
-void do_pp();
+/// Copies a directive, up to the newline that ends it, and gives its name.
+void do_pp(std::string& name);
 
 /// Copies the rest of a macro's arguments, up to the ")" that closes them.
 void do_arg();
+
+/// As `do_arg`, but drops what it passes.
+void skip_arg();

@@ -28,6 +28,7 @@ constexpr const char* kUsage = R"(
 
 void open_input(const char* name) {
   if (sysopen(name)) return;
+  check_abort();  // the key also ends an open that is waiting
   std::printf("Can not open %s\n", name);
   sysabort();
 }

@@ -1,6 +1,9 @@
 #include "names.h"
 
+#include <array>
 #include <cstdio>
+#include <optional>
+#include <span>
 
 #include "files.h"
 #include "options.h"
@@ -13,13 +16,15 @@ namespace {
 using enum Macro;
 
 // All the macros, in the order in which a name is sought among them.
+// clang-format off
 constexpr std::array kSlots{
-    kReturnVoid,   kDisable,    kName,  //
-    kReturnBool,   kReturnChar, kReturnDouble, kReturnFloat, kReturnInt, kReturnLong, kReturnPtr,
-    kReturnString, kReturnUint, kReturnUlong,  //
-    kClear,        kDump,       kInit,         kOff,         kOn,        kParse,      kStat,
-    kStatB,        kStatX,      kTick,         kTickB,       kTickN,     kTickX,      kTrace,
-    kTraceB,       kTraceN,     kTraceX,       kTraceP,      kTracePB,   kTracePN,    kTracePX};
+    kReturnVoid,
+    kDisable, kName,
+    kReturnBool, kReturnChar, kReturnDouble, kReturnFloat, kReturnInt,
+    kReturnLong, kReturnPtr, kReturnString, kReturnUint, kReturnUlong,
+    kClear, kDump, kInit, kOff, kOn, kParse, kStat, kStatB, kStatX, kTick, kTickB, kTickN, kTickX,
+    kTrace, kTraceB, kTraceN, kTraceX, kTraceP, kTracePB, kTracePN, kTracePX};
+// clang-format on
 static_assert(kSlots.size() == tool_names.size());
 
 constexpr auto return_void_name = std::span{kSlots}.first(1);

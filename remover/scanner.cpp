@@ -4,7 +4,9 @@
 #include "scanner.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "context.h"
 #include "copying.h"
@@ -62,8 +64,7 @@ void expect_semicolon(const Call& call) {
 }
 
 void drop_arguments() {
-  const Discarding discarding;
-  do_arg();
+  skip_arg();
   accept(')');
 }
 
@@ -190,6 +191,12 @@ void begin_line(Place place) {
   flush_held();
 }
 
+void copy_directive() {
+  std::string name;
+  do_pp(name);
+  context.note_directive(name);
+}
+
 void copy_other() {
   const char character = ch;
   if (character == '}' && context.has_bare_label()) put_text("; ");
@@ -225,7 +232,7 @@ void delete_macros() {
       do_id(Place::kInLine);
       last_class = 'a';
     } else if (ch == '#') {
-      do_pp();
+      copy_directive();
     } else {
       copy_other();
     }

@@ -70,6 +70,8 @@ bool apply_argument(const char* argument, const char* prefix, bool on) {
 
 }  // namespace
 
+// Start-up leaves nothing in the stream's buffer, where a fork would copy it and a direct write
+// would overtake it.
 void vr_init(const char* header_version) {
   vr_sout3("Vantrel support routines version ", VR_VERSION_, "\n");
   if (!vr_equal(VR_VERSION_, header_version)) {
@@ -79,6 +81,7 @@ void vr_init(const char* header_version) {
   }
   vr_empty_table();
   vr_empty_report();
+  vr_flush();
   if constexpr (kTiming) vr_timer_start();
 }
 
@@ -93,6 +96,7 @@ void vr_parse(int* argc, char** argv, const char* on_prefix, const char* off_pre
   }
   if (kept < *argc) *argc = kept;
   argv[*argc] = nullptr;
+  vr_flush();
 }
 
 void vr_on(const char* pattern) { switch_tracing(pattern, true); }

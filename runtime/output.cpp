@@ -6,14 +6,26 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace {
+
 // A failed write is the stream's business: the traced program must not find it in errno.
-void vr_format(const char* format, ...) {
+void keeping_errno(auto action) {
   const int saved_errno = errno;
+  action();
+  errno = saved_errno;
+}
+
+}  // namespace
+
+void vr_format(const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  std::vprintf(format, arguments);
+  keeping_errno([&] { std::vprintf(format, arguments); });
   va_end(arguments);
-  errno = saved_errno;
+}
+
+void vr_flush() {
+  keeping_errno([] { std::fflush(stdout); });
 }
 
 const char* vr_printable(const char* text) { return text != nullptr ? text : "(null)"; }

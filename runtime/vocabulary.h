@@ -10,19 +10,22 @@
 #include <string_view>
 
 // clang-format off
-#define VR_MACROS(X)                                                                      \
-  X(ReturnBool, "RETURN_BOOL")     X(ReturnChar, "RETURN_CHAR")                           \
-  X(ReturnDouble, "RETURN_DOUBLE") X(ReturnFloat, "RETURN_FLOAT")                         \
-  X(ReturnInt, "RETURN_INT")       X(ReturnLong, "RETURN_LONG")                           \
-  X(ReturnPtr, "RETURN_PTR")       X(ReturnString, "RETURN_STRING")                       \
-  X(ReturnUint, "RETURN_UINT")     X(ReturnUlong, "RETURN_ULONG")                         \
-  X(ReturnVoid, "RETURN_VOID")                                                            \
-  X(Clear, "VR_CLEAR")  X(Disable, "VR_DISABLE") X(Dump, "VR_DUMP")    X(Init, "VR_INIT")   \
-  X(Name, "VR_NAME")    X(Off, "VR_OFF")         X(On, "VR_ON")        X(Parse, "VR_PARSE") \
-  X(Stat, "STAT")       X(StatB, "STATB")        X(StatX, "STATX")                          \
-  X(Tick, "TICK")       X(TickB, "TICKB")        X(TickN, "TICKN")     X(TickX, "TICKX")    \
-  X(Trace, "TRACE")     X(TraceB, "TRACEB")      X(TraceN, "TRACEN")   X(TraceX, "TRACEX")  \
-  X(TraceP, "TRACEP")   X(TracePB, "TRACEPB")    X(TracePN, "TRACEPN") X(TracePX, "TRACEPX")
+#define VR_MACROS(X)                                                                              \
+  X(ReturnBool, "RETURN_BOOL")     X(ReturnChar, "RETURN_CHAR")                                   \
+  X(ReturnDouble, "RETURN_DOUBLE") X(ReturnFloat, "RETURN_FLOAT")                                 \
+  X(ReturnInt, "RETURN_INT")       X(ReturnLong, "RETURN_LONG")                                   \
+  X(ReturnPtr, "RETURN_PTR")       X(ReturnString, "RETURN_STRING")                               \
+  X(ReturnUint, "RETURN_UINT")     X(ReturnUlong, "RETURN_ULONG")   X(ReturnVoid, "RETURN_VOID")  \
+  X(Clear, "VR_CLEAR")             X(Disable, "VR_DISABLE")         X(Dump, "VR_DUMP")            \
+  X(Init, "VR_INIT")               X(Name, "VR_NAME")                                             \
+  X(Off, "VR_OFF")                 X(On, "VR_ON")                   X(Parse, "VR_PARSE")          \
+  X(Stat, "STAT")                  X(StatB, "STATB")                X(StatX, "STATX")             \
+  X(Tick, "TICK")                  X(TickB, "TICKB")                                              \
+  X(TickN, "TICKN")                X(TickX, "TICKX")                                              \
+  X(Trace, "TRACE")                X(TraceB, "TRACEB")                                            \
+  X(TraceN, "TRACEN")              X(TraceX, "TRACEX")                                            \
+  X(TraceP, "TRACEP")              X(TracePB, "TRACEPB")                                          \
+  X(TracePN, "TRACEPN")            X(TracePX, "TRACEPX")
 // clang-format on
 
 #define VR_ENUMERATOR(code, name) k##code,

@@ -3,6 +3,7 @@
 set -eu
 
 command -v cmake >/dev/null && command -v c++ >/dev/null || sh scripts/need.sh cmake g++
-[ -f build/env.sh ] || cmake --preset release --log-level=WARNING >/dev/null
+echo "Building the kit..."
+[ -f build/Makefile ] || cmake --preset release --log-level=WARNING >/dev/null
 cmake --build build --parallel "$(nproc)"
 echo "The kit is built. To use it:  . build/env.sh"

@@ -13,7 +13,7 @@ long m_tot;
 }  // namespace
 
 void* m_alloc(std::size_t size) {
-  STAT("m_alloc");
+  TRACE_ROUTINE();
   size += size % 2;
   void* block = std::calloc(size, 1);
   if (block == nullptr) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 /// Holds at most `limit` characters. What does not fit is dropped, and the text remembers that.
 class BoundedText {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "base/function.h"
 #include "base/options.h"
@@ -74,7 +75,7 @@ void so_disable() {
 
 void so_entry() {
   TRACE_ROUTINE();
-  if (expanding || t_origin == Origin::kMacroRest) {
+  if (is_inside_macro()) {
     warn1("Macro found where entry macro should be");
     current_function.fn_gen = false;
   }

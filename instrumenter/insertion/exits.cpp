@@ -45,9 +45,11 @@ bool layout_is_blank() {
 
 void release_layout() { syshrelease(syshlayout().size()); }
 
-// Drops the keyword, and rebuilds the white space in front of it; anything more stays as it is.
+// Drops the keyword, and rebuilds the white space in front of it. A layout that holds anything
+// else, or more blanks than were recorded, stays as it is.
 void drop_keyword() {
-  const bool rebuild = layout_is_blank();
+  const BoundedText& blanks = layout.line_start ? layout.indent_buf : layout.blank_buf;
+  const bool rebuild = layout_is_blank() && blanks.room() > 0;
   if (!rebuild) release_layout();
   syshkill();
   if (!rebuild) return;
@@ -112,7 +114,8 @@ Return so_1exit(Position position) {
   TRACE_ROUTINE();
   Return statement;
   if (!current_function.fn_gen) return statement;
-  if (expanding || t_origin == Origin::kMacroRest) {
+  const bool ret_in_macro = is_inside_macro();
+  if (ret_in_macro) {
     warn1("Return inside macro expansion");
     return statement;
   }

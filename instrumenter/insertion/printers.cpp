@@ -1,6 +1,7 @@
 #include "insertion/printers.h"
 
 #include <span>
+#include <string>
 
 #include "base/function.h"
 #include "base/text.h"

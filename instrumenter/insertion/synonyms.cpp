@@ -1,6 +1,9 @@
 #include "insertion/synonyms.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 
 #include "base/tracing.h"
 #include "io/abort.h"

@@ -28,6 +28,8 @@ void record_blanks(BoundedText& record) {
 
 }  // namespace
 
+bool is_inside_macro() { return expanding || t_origin == Origin::kMacroRest; }
+
 std::string cur_tok_text() {
   switch (cur_tok) {
     case Token::kIdentifier: return shown(t_text.view(), "");

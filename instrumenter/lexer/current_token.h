@@ -22,6 +22,9 @@ inline std::int32_t t_value;  // of an integer or character constant
 /// A name; a character constant without its quotes; or a string without its closing quote.
 inline BoundedText t_text{kMaxTokenLength};
 
+/// Whether the current token is one of several that a macro call expands to.
+bool is_inside_macro();
+
 /// The current token as a message shows it. Ends the run if it is too long for that.
 std::string cur_tok_text();
 
@@ -30,7 +33,7 @@ struct Layout {
   bool after_directive = false;  // a directive stands between it and the token before
   int directives = 0;            // all those read so far
   int nl_count = 0;              // newlines in the latest run of them
-  BoundedText indent_buf{100};   // the latest indentation; a line without any leaves it alone
+  BoundedText indent_buf{1000};  // the latest indentation; a line without any leaves it alone
   BoundedText blank_buf{1000};   // the latest run of blanks within a line
 };
 

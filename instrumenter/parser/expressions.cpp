@@ -38,16 +38,23 @@ void enclosed_expr(Token closer) {
   need(closer);
 }
 
-// postfix: { "(" arguments ")" | "[" expression "]" | "++" | "--" }
+// call: "(" arguments ")"
+bool exp_call() {
+  if (!accept(kLeftParen)) return false;
+  enclosed_expr(kRightParen);
+  return true;
+}
+
+// subscript: "[" expression "]"
+bool exp_index() {
+  if (!accept(kLeftBracket)) return false;
+  enclosed_expr(kRightBracket);
+  return true;
+}
+
+// postfix: { call | subscript | "++" | "--" }
 void exp_postop() {
-  for (;;) {
-    if (accept(kLeftParen)) {
-      enclosed_expr(kRightParen);
-    } else if (accept(kLeftBracket)) {
-      enclosed_expr(kRightBracket);
-    } else if (!accept(kIncrement) && !accept(kDecrement)) {
-      return;
-    }
+  while (exp_call() || exp_index() || accept(kIncrement) || accept(kDecrement)) {
   }
 }
 
@@ -88,6 +95,13 @@ void exp_term() {
   exp_postop();
 }
 
+// Takes an infix operator, and keeps count of each "?" that still waits for its ":".
+void exp_op(int& open_conditionals) {
+  if (at(kQuestion)) ++open_conditionals;
+  if (at(kColon) && open_conditionals > 0) --open_conditionals;
+  get_token();
+}
+
 // expression: [ operand { operator operand } ]
 void expression(Token end, Comma comma) {
   TRACE_ROUTINE();
@@ -105,9 +119,7 @@ void expression(Token end, Comma comma) {
       needend(end);
       return;
     }
-    if (at(kQuestion)) ++open_conditionals;
-    if (at(kColon) && open_conditionals > 0) --open_conditionals;
-    get_token();
+    exp_op(open_conditionals);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "preprocessor/conditionals.h"
 
 #include <array>
+#include <utility>
 
 #include "base/tracing.h"
 #include "io/diagnostics.h"

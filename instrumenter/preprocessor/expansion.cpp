@@ -3,7 +3,7 @@
 // is disabled until the marker that was pushed behind its replacement has been passed.
 #include "preprocessor/expansion.h"
 
-#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/markers.h"
@@ -39,7 +39,7 @@ void push_text(std::string_view text, char end_marker) {
 }
 
 void disable_name(mst_entry& macro) {
-  macro.disabled = true;
+  macro.is_disabled = true;
   disabled_macros.push_back(&macro);
 }
 
@@ -81,7 +81,7 @@ void rescan_name(Expansion& result, bool is_argument) {
   const std::string_view name = word.view();
   mst_entry* macro = name.empty() ? nullptr : mst_lookup(name);
   if (macro == nullptr) return result.append(name);
-  if (was_disabled || macro->disabled) return result.append(str_mcat(EXPAND_OFF, name));
+  if (was_disabled || macro->is_disabled) return result.append(str_mcat(EXPAND_OFF, name));
 
   if (!macro->is_function_like() || arguments_follow()) {
     push_replacement(name, *macro);
@@ -159,7 +159,7 @@ std::string rescan_argument(std::string_view argument) {
 bool enable_name() {
   if (!expanding || !sys_accept(END_OF_MACRO)) return false;
   if (disabled_macros.empty()) internal_err("enable_name: Can't happen");
-  disabled_macros.back()->disabled = false;
+  disabled_macros.back()->is_disabled = false;
   disabled_macros.pop_back();
   return true;
 }

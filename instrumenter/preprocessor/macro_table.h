@@ -10,7 +10,7 @@ struct mst_entry {
   int nargs = kObjectLike;             // or the number of formals
   std::string rtext;                   // the replacement text, with the markers of base/markers.h
   std::string (*compute)() = nullptr;  // makes the text of a predefined macro, at each lookup
-  bool disabled = false;               // its replacement is being rescanned
+  bool is_disabled = false;            // its replacement is being rescanned
 
   [[nodiscard]] bool is_function_like() const { return nargs != kObjectLike; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "base/tracing.h"
 #include "io/diagnostics.h"
@@ -10,6 +11,9 @@
 #include "semantics/symbols.h"
 
 namespace {
+
+// Each old-style declaration searches the list, so its length must have a bound.
+constexpr std::size_t kMaxParameters = 1000;
 
 [[maybe_unused]] const char* scope_name(Scope scope) {
   constexpr std::array kNames{"NULL_SCOPE",       "OUTER_SCOPE",  "OLD_FORMAL_SCOPE",
@@ -133,7 +137,9 @@ void sd_end(Declaration& declaration) {
 }
 
 void sd_parameter(const Declaration& declaration, std::vector<Formal>& parameters) {
-  if (!declaration.name.empty()) parameters.push_back(formal_of(declaration));
+  if (declaration.name.empty()) return;
+  if (parameters.size() == kMaxParameters) fatal("Too many parameters");
+  parameters.push_back(formal_of(declaration));
 }
 
 void sd_enumerator(std::string_view name) { hide_typedef(name); }

@@ -139,6 +139,7 @@ TEST(Diagnostics, Fatal) {
                {"#define F(x)\nF(" + repeat("a", 1000) + ")",
                 "Warning: t.c 2: Hold buffer overflow.\nt.c 2: Macro arg starting at line 2 is too "
                 "long.\n"},
+               {"f(" + repeat("/**/a,", 1001), "t.c 1: Too many parameters.\n"},
                {"#if 1 : 2", "t.c 1: Operator stack underflow.\n"},
                {"#if " + repeat("- ", 51) + "1", "t.c 1: Operator stack overflow.\n"},
                {"int a = " + repeat("(", kDeep), too_deep},

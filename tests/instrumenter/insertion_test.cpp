@@ -147,6 +147,8 @@ TEST(Insertion, Returns) {
        "RETURN_INT(\"f\",\n#if 1\n1\n#endif\n);"},
       {"inside a macro", "#define OUT g(); return\n" + in_int("OUT 1;"), "  OUT 1;\n}", "",
        "Warning: t.c 5 (f): Return inside macro expansion.\n"},
+      {"deeply indented", in_int("") + "h() { g();\n" + repeat(" ", 300) + "return 1; }",
+       "g();\n" + repeat(" ", 300) + "RETURN_INT"},
       {"after too much white space",
        in_int("g();") + "int h(void) { g();" + repeat("\n", 998) + "return 1; }",
        "RETURN_INT(\"h\", 1); }", "", "Warning: t.c 1004 (h): Hold buffer overflow.\n"},

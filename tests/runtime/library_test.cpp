@@ -83,6 +83,7 @@ TEST(Control, Arguments) {
        "Enabling trace of 2f*\ndisable count ignored in wildcard\nf:\nf: exits\n"},
       {"all off and on", R"(f(); VR_ON("trace"); f();)", "++f --trace",
        "Enabling trace of f\nDisabling ALL tracing...\nEnabling ALL tracing...\nf:\nf: exits\n"},
+      {"a fork does not repeat their lines", "fork();", "++f | cat", "Enabling trace of f\n"},
       {"a lone prefix", "", "--", "Lone '--'\n", 1},
       {"a bad name", "", "++ab-c",
        "Enabling trace of ab-c\nvr_check: TRACE_ON: bad character: - in ab-c @ ADDRESS\n", 1},

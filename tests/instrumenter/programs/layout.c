@@ -51,6 +51,15 @@ int directives(int c)
     d);
 }
 
+int after_a_skipped_if(int c)
+{
+#ifdef NEVER
+    if (c)
+#endif
+    c++;
+    return c;
+}
+
 int empty_macros(int c) { c++; DEBUG(("%d" /* shown */, c)) NOTHING return c; }
 void empty_macro_last(int c) { c++; DEBUG((c)) }
 int spelled_by_macros(int c) { if (c) { GIVE 5; } return FAILED; }
@@ -64,7 +73,7 @@ int main(int argc, char **argv)
     for (c = 0; c < 2; c++) {
         block_comments(c), empty_macro_last(c), closed_by_a_macro(c);
         printf("%d %d %d %d %d %d\n", line_comments(c), in_a_call(c), directives(c),
-               empty_macros(c), spelled_by_macros(c), tight(c));
+               empty_macros(c), spelled_by_macros(c), tight(after_a_skipped_if(c - 1)));
     }
     return argc;
 }
