@@ -43,6 +43,7 @@ void copy_line_comment() {
 // False if the file ends first.
 bool copy_block_comment() {
   for (int depth = 1; depth > 0;) {
+    pass_while([](char next) { return next != '*' && next != '/'; }, put_text);
     if (ch == END_FILE) return false;
     if (copy_if('*')) {
       if (copy_if('/')) --depth;
@@ -99,6 +100,7 @@ void put_ch(char character) {
 }
 
 void put_text(std::string_view text) {
+  if (discarding) return;
   for (const char character : text) put_ch(character);
 }
 

@@ -16,15 +16,17 @@
 
 namespace {
 
+constexpr std::size_t kLineSize = 1000;
+
 struct Input {
   const char* name = nullptr;
   File file;
   std::array<char, kBlockSize> block;
-  std::string_view unread;      // in the block
-  std::string lookahead;        // what was read in search of a trigraph
-  std::array<char, 1000> line;  // a longer line passes through it in pieces
+  std::string_view unread;  // in the block
+  std::string lookahead;    // what was read in search of a trigraph
+  std::string line;
   bool at_line_start = true;
-  std::string_view ready;  // the characters after `ch`, as far as they are known
+  std::string_view ready;  // `ch`, and the characters at hand after it
 };
 
 Input input;
@@ -80,15 +82,11 @@ bool raw_close(File& file) {
   return {input.block.data(), *count};
 }
 
-char take_first(std::string_view& text) {
-  const char first = text.front();
-  text.remove_prefix(1);
-  return first;
-}
-
 char get_raw() {
   if (input.unread.empty()) input.unread = read_block();
-  return take_first(input.unread);
+  const char character = input.unread.front();
+  input.unread.remove_prefix(1);
+  return character;
 }
 
 char peek_raw(std::size_t distance) {
@@ -110,15 +108,26 @@ char get_tri() {
   return first;
 }
 
-// Fills the line buffer, and returns what it holds.
-std::string_view read_line() {
-  std::size_t count = 0;
-  for (char& character : input.line) {
-    character = options.trigraphs ? get_tri() : get_raw();
-    ++count;
-    if (character == '\n' || character == END_FILE) break;
+// Appends the next piece of the line to the line buffer.
+void extend_line() {
+  if (options.trigraphs) {
+    input.line += get_tri();
+    return;
   }
-  return {input.line.data(), count};
+  if (input.unread.empty()) input.unread = read_block();
+  const std::size_t length = std::min(input.unread.find('\n'), input.unread.size() - 1) + 1;
+  input.line += input.unread.substr(0, length);
+  input.unread.remove_prefix(length);
+}
+
+// The next line, or the next part of a long one.
+std::string_view read_line() {
+  input.line.clear();
+  do {
+    extend_line();
+  } while (input.line.back() != '\n' && input.line.back() != END_FILE &&
+           input.line.size() < kLineSize);
+  return input.line;
 }
 
 [[gnu::noinline]] std::string_view get_line() {
@@ -128,14 +137,6 @@ std::string_view read_line() {
   }
   input.at_line_start = text.ends_with('\n');
   return text;
-}
-
-// Only -i and -t need to see the input line by line.
-void take_ch() {
-  if (input.ready.empty()) [[unlikely]] {
-    input.ready = options.drop_include || options.trigraphs ? get_line() : read_block();
-  }
-  ch = take_first(input.ready);
 }
 
 // ---- Output ----
@@ -160,7 +161,7 @@ bool sysopen(const char* name) {
   input.file = raw_open(name);
   if (!input.file.is_open()) return false;
   line_no = 1;
-  take_ch();
+  skip_chars(0);
   return true;
 }
 
@@ -173,7 +174,18 @@ void sysiclose() {
 void next_ch() {
   if (ch == END_FILE) return;
   if (ch == '\n') ++line_no;
-  take_ch();
+  skip_chars(1);
+}
+
+std::string_view chars_at_hand() { return input.ready; }
+
+// Only -i and -t need to see the input line by line.
+void skip_chars(std::size_t count) {
+  input.ready.remove_prefix(count);
+  if (input.ready.empty()) [[unlikely]] {
+    input.ready = options.drop_include || options.trigraphs ? get_line() : read_block();
+  }
+  ch = input.ready.front();
 }
 
 bool syscreat(const char* name) {

@@ -2,6 +2,8 @@
 // trigraphs translated and the header line dropped if the options say so.
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "platform/file.h"
@@ -27,6 +29,29 @@ inline bool accept(char character) {
   if (ch != character) return false;
   next_ch();
   return true;
+}
+
+/// The current character, and as many of those after it as are at hand.
+std::string_view chars_at_hand();
+
+/// Moves past so many of those, none of which is a newline.
+void skip_chars(std::size_t count);
+
+/// Moves past the characters of this line that pass the test, and hands them to `keep` in runs.
+void pass_while(auto test, auto keep) {
+  const auto belongs = [=](char next) { return test(next) && next != '\n' && next != END_FILE; };
+  while (belongs(ch)) {
+    const std::string_view text = chars_at_hand();
+    const std::string_view run{text.begin(), std::ranges::find_if_not(text, belongs)};
+    keep(run);
+    skip_chars(run.size());
+  }
+}
+
+/// As `pass_while`, and makes them the value of `text`.
+void read_while(auto test, std::string& text) {
+  text.clear();
+  pass_while(test, [&](std::string_view run) { text += run; });
 }
 
 /// Creates the output. False if it can't; `errno` is then EEXIST if the name is taken.

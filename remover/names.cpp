@@ -89,7 +89,7 @@ void synonym(const char* synonym_path) {
 }
 
 void get_id(std::string& name) {
-  for (name.clear(); is_id_char(ch); next_ch()) name += ch;
+  read_while(is_id_char, name);
   TRACEP("get_id", printf("<%s>\n", name.c_str()));
 }
 

@@ -41,13 +41,9 @@ void flush_held() {
   flush_held_ws();
 }
 
-void read_blanks(std::string& blanks) {
-  for (blanks.clear(); is_blank(ch); next_ch()) blanks += ch;
-}
-
 // Holds the newlines up to the next line that is not blank, and that line's indentation.
 void hold_line_breaks() {
-  for (held_newlines = 0; accept('\n'); ++held_newlines) read_blanks(held_indent);
+  for (held_newlines = 0; accept('\n'); ++held_newlines) read_while(is_blank, held_indent);
 }
 
 // ---- Macro calls ----
@@ -119,7 +115,7 @@ void close_deleted_line(Place place) {
   const std::string macro_indent = std::exchange(held_indent, {});
   held_newlines = 0;
   std::string post_blanks;
-  read_blanks(post_blanks);
+  read_while(is_blank, post_blanks);
   if (ch != '\n') {
     sysnlput();
     put_text(post_blanks);

@@ -30,8 +30,8 @@ export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_NO_AFFINITY=1 AFL_I_DONT_CARE_ABOUT_MI
 campaign() {
   name=$1 seeds=$2 tool=$3
   shift 3
-  FUZZ_OUTPUT=$name.out afl-fuzz -V "$seconds" -t 2000 -x "$source/tests/fuzz/c.dict" -i "seeds/$seeds" \
-    -o "findings/$name" -- "$tools/$tool-fuzz" "$@" >"findings/$name.log" 2>&1 &
+  FUZZ_OUTPUT=$name.out afl-fuzz -V "$seconds" -t 2000 -x "$source/tests/fuzz/c.dict" \
+    -i "seeds/$seeds" -o "findings/$name" -- "$tools/$tool-fuzz" "$@" >"findings/$name.log" 2>&1 &
 }
 
 plain=seeds/source/primes.c
