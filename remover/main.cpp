@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 
 #include "files.h"
@@ -25,6 +26,11 @@ constexpr const char* kUsage = R"(
 -t   allow trigraph translation
 -?   print version number and exit
 )";
+
+void out_of_memory() {
+  std::puts("sorry, out of memory");
+  sysabort();
+}
 
 void open_input(const char* name) {
   if (sysopen(name)) return;
@@ -78,6 +84,7 @@ void run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   catch_interrupt();
+  std::set_new_handler(out_of_memory);
   VR_INIT();
   VR_PARSE(argc, argv, "++", "--");
   run(argc, argv);
