@@ -66,8 +66,9 @@ void drop_arguments() {
 
 // Compilers take "$" and the bytes of UTF-8 in names, and a backslash may splice one on.
 void separate_from_keyword() {
-  if (is_id_char(ch) || ch == '$' || ch == '\\' || static_cast<unsigned char>(ch) > 127)
+  if (is_id_char(ch) || ch == '$' || ch == '\\' || static_cast<unsigned char>(ch) > 127) {
     put_ch(' ');
+  }
 }
 
 void begin_return() {

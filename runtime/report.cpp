@@ -64,8 +64,9 @@ void print_row(const vr_tracepoint& record, std::span<Column> columns) {
 
 void print_totals(std::span<const Column> columns) {
   vr_sout_right(kNameWidth, "TOTALS:");
-  for (const Column& column : columns)
+  for (const Column& column : columns) {
     vr_format(" %8ld   %3ld%%", column.total, column.percent_sum);
+  }
   vr_sout("\n\n");
 }
 

@@ -40,8 +40,9 @@ std::string read_name(std::string_view message_if_none) {
 }
 
 void synonym_entry(const std::string& old_name, const std::string& new_name) {
-  if (const std::optional macro = names.find(kSlots, old_name))
+  if (const std::optional macro = names.find(kSlots, old_name)) {
     return names.rename(*macro, new_name);
+  }
   warn3("Synonym entry for ", old_name, " has no effect");
   err_reset();
 }

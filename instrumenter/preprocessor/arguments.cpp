@@ -33,8 +33,9 @@ struct Call {
   }
 
   void check_room() const {
-    if (text.overflowed())
+    if (text.overflowed()) {
       fatal(str_mcat("Macro arg starting at line ", conv2s(line), " is too long"));
+    }
   }
 };
 

@@ -145,8 +145,9 @@ MaybeValue operand() {
   if (cur_tok == Token::kIdentifier) {
     return t_text.view() == "defined" ? defined_operand() : after_token(0);
   }
-  if (cur_tok != Token::kLeftParen)
+  if (cur_tok != Token::kLeftParen) {
     return fail("Integer constant or parenthesized expression expected");
+  }
   get_token();
   return after_right_paren(eval1());
 }

@@ -154,8 +154,9 @@ void sd_func(const Declaration& declaration) {
   current_function.fn_name = declaration.name;
   current_function.fn_type = new_type(declaration.specifiers, operators.subspan(1));
   for (const Formal& formal : current_function.formals) {
-    if (formal.type == Type::kNone)
+    if (formal.type == Type::kNone) {
       warn2("Missing declaration for formal parameter: ", formal.name);
+    }
   }
 }
 

@@ -128,8 +128,9 @@ TEST(Diagnostics, Fatal) {
   for (int level = 1; level < 2000; ++level) {
     const std::string name = "A" + std::to_string(level);
     const std::string next = "A" + std::to_string(level - 1);
-    if (level <= 60)
+    if (level <= 60) {
       doubling.append("#define ").append(name).append("() ").append(repeat(next + "()", 2)) += '\n';
+    }
     chain.append("#define ").append(name).append(" F(").append(next).append(")\n");
   }
   check(1, {

@@ -17,8 +17,9 @@ std::size_t token_length(std::string_view text) {
   if (is_id_char(text[0])) {
     while (length < text.size() && is_id_char(text[length])) ++length;
   } else if (is_quote(text[0])) {
-    while (text.at(length) != text[0] && text[length] != '\n')
+    while (text.at(length) != text[0] && text[length] != '\n') {
       length += text[length] == '\\' ? 2 : 1;
+    }
     ++length;
   }
   return length;
