@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/tracing.h"
 #include "platform/ascii.h"
 
 namespace {
@@ -30,6 +31,7 @@ int is_base_digit(char character, int base) {
 }
 
 int char_val(std::string_view text) {
+  TRACE_ROUTINE();
   if (text.empty()) return 0;
   if (text[0] != '\\' || text.size() == 1) return static_cast<signed char>(text[0]);
   const char escape = text[1];

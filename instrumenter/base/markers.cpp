@@ -1,5 +1,6 @@
 #include "base/markers.h"
 
+#include "base/tracing.h"
 #include "platform/file.h"
 
 char unmarked(char character) {
@@ -9,6 +10,7 @@ char unmarked(char character) {
 }
 
 std::string unmarked(std::string_view text) {
+  TRACE_ROUTINE();
   std::string result{text};
   for (char& character : result) character = unmarked(character);
   return result;

@@ -3,23 +3,21 @@
 #include <algorithm>
 
 #include "base/function.h"
+#include "base/tracing.h"
 #include "insertion/synonyms.h"
 #include "io/hold.h"
 #include "lexer/current_token.h"
 
 void put_newlines() {
-  for (int count = std::min(layout.nl_count, 2); count > 0; --count) sysnlput();
-  layout.nl_count = 0;
+  for (int count = std::min(take_newlines(), 2); count > 0; --count) sysnlput();
 }
 
-void put_blanks() {
-  syssput(layout.blank_buf.view());
-  layout.blank_buf.clear();
-}
+void put_blanks() { syssput(take_blanks()); }
 
 void put_indent() { syssput(layout.indent_buf.view()); }
 
 void put_macro_head(Macro macro) {
+  TRACE_ROUTINE();
   syssput(macro_name(macro));
   syssput("(\"");
   syssput(current_function.fn_name);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/tracing.h"
 #include "io/hold.h"
 #include "io/output.h"
 #include "platform/interrupt.h"
@@ -16,6 +17,7 @@ void sys_break(int /*signal*/) { exit_from_handler("\nVRINS terminated by operat
 }  // namespace
 
 void sysend() {
+  TRACE_ROUTINE();
   syssput(sys_undivert());
   sysoclose();
 }

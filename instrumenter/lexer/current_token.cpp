@@ -1,8 +1,10 @@
 #include "lexer/current_token.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/conversions.h"
+#include "base/tracing.h"
 #include "io/abort.h"
 #include "io/input.h"
 #include "platform/ascii.h"
@@ -42,8 +44,17 @@ std::string cur_tok_text() {
 void read_blanks() { record_blanks(layout.blank_buf); }
 
 void read_newlines() {
+  TRACE_ROUTINE();
   for (layout.nl_count = 0; sys_accept('\n'); ++layout.nl_count) {
     bump_line();
     if (is_blank(ch)) record_blanks(layout.indent_buf);
   }
+}
+
+int take_newlines() { return std::exchange(layout.nl_count, 0); }
+
+std::string take_blanks() {
+  std::string blanks{layout.blank_buf.view()};
+  layout.blank_buf.clear();
+  return blanks;
 }

@@ -1,5 +1,5 @@
 // The current token, and the record of the white space around it, from which the macro insertion
-// lays out what it writes. The token stream fills in both.
+// lays out what it writes. The lexer and the token stream fill in both; the rest only read.
 #pragma once
 
 #include <cstdint>
@@ -44,3 +44,7 @@ void read_blanks();
 
 /// Passes a run of newlines and blanks that begins with a newline, and records it.
 void read_newlines();
+
+/// The recorded newlines and blanks, which are used up by being taken.
+int take_newlines();
+std::string take_blanks();

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "base/tracing.h"
+
 namespace {
 
 // In order of code. The empty ones are not in use.
@@ -70,6 +72,7 @@ constexpr auto kOperators = [] {
 std::string_view tok_name(Token token) { return kSpellings[code(token)]; }
 
 Token is_reserved(std::string_view name) {
+  TRACE_ROUTINE();
   const Token keyword = kKeywords[keyword_slot(name)];
   return tok_name(keyword) == name ? keyword : Token::kIdentifier;
 }
