@@ -2,7 +2,6 @@
 // or pattern; the count holds back so many events of that name or, without one, of any name.
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/ascii.h"
 #include "runtime/events.h"
@@ -12,6 +11,8 @@
 #include "runtime/timer.h"
 
 namespace {
+
+bool initialised;
 
 // Reads the digits at the front of the text. A count too large for a long saturates.
 long take_count(const char*& text) {
@@ -58,8 +59,8 @@ void switch_tracing(const char* text, bool on) {
 
 // Applies the argument if it begins with the prefix.
 bool apply_argument(const char* argument, const char* prefix, bool on) {
-  if (!vr_prefix(prefix, argument)) return false;
-  const char* rest = argument + std::strlen(prefix);
+  const char* rest = argument != nullptr ? vr_prefix(prefix, argument) : nullptr;
+  if (rest == nullptr) return false;
   if (*rest == '\0') {
     vr_sout3("Lone '", prefix, "'\n");
     std::exit(EXIT_FAILURE);
@@ -70,33 +71,40 @@ bool apply_argument(const char* argument, const char* prefix, bool on) {
 
 }  // namespace
 
-// Start-up leaves nothing in the stream's buffer, where a fork would copy it and a direct write
-// would overtake it.
 void vr_init(const char* header_version) {
-  vr_sout3("Vantrel support routines version ", VR_VERSION_, "\n");
+  vr_bypass_stream(true);
+  vr_sout("Vantrel support routines version " VR_VERSION_ "\n");
   if (!vr_equal(VR_VERSION_, header_version)) {
     vr_sout3("vr_init: Header version ", header_version,
              " does not match version of support routines.\n");
     std::exit(EXIT_FAILURE);
   }
-  vr_empty_table();
-  vr_empty_report();
-  vr_flush();
+  vr_bypass_stream(false);
+  // The initializers of main run before the first call, and their call sites hold records.
+  if (initialised) {
+    vr_empty_table();
+    vr_empty_report();
+  }
+  initialised = true;
   if constexpr (kTiming) vr_timer_start();
 }
 
+// A program may call its main with any vector, so nothing is stored until an argument is taken out.
 void vr_parse(int* argc, char** argv, const char* on_prefix, const char* off_prefix) {
-  int kept = 1;
+  if (argv == nullptr) return;
+  vr_bypass_stream(true);
+  int removed = 0;
   for (int index = 1; index < *argc; ++index) {
     char* argument = argv[index];
-    if (!apply_argument(argument, on_prefix, true) &&
-        !apply_argument(argument, off_prefix, false)) {
-      argv[kept++] = argument;
+    if (apply_argument(argument, on_prefix, true) || apply_argument(argument, off_prefix, false)) {
+      ++removed;
+    } else if (removed > 0) {
+      argv[index - removed] = argument;
     }
   }
-  if (kept < *argc) *argc = kept;
-  argv[*argc] = nullptr;
-  vr_flush();
+  vr_bypass_stream(false);
+  *argc -= removed;
+  if (removed > 0) argv[*argc] = nullptr;
 }
 
 void vr_on(const char* pattern) { switch_tracing(pattern, true); }

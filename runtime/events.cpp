@@ -11,6 +11,9 @@ namespace {
 bool vr_all_off;
 long vr_skip;
 
+// A call that the library's own printing causes is none of the program's.
+bool ignores_events() { return vr_all_off || vr_printing; }
+
 long take_elapsed() {
   if constexpr (kTiming) return vr_timer_take();
   return 0;
@@ -27,7 +30,7 @@ bool is_traced(vr_tracepoint& record) {
 }
 
 bool vr_hit(vr_tracepoint& record, bool count, bool push) {
-  if (vr_all_off) return false;
+  if (ignores_events()) return false;
   if (count) ++record.ticks;
   const long ticks = take_elapsed();  // credited to nobody unless the event pushes
   if (push) vr_push(&record, ticks);
@@ -35,7 +38,7 @@ bool vr_hit(vr_tracepoint& record, bool count, bool push) {
 }
 
 bool vr_ret(const char* name) {
-  if (vr_all_off) return false;
+  if (ignores_events()) return false;
   if (vr_depth == 0) {
     vr_sout3("Vantrel call stack underflow at exit point ", name, "\n");
     return false;
@@ -86,6 +89,10 @@ template <class Value>
 
 void vr_set_all_off(bool off) { vr_all_off = off; }
 void vr_set_skip(long events) { vr_skip = events; }
+
+void vr_settle_time() {
+  if (!ignores_events()) vr_credit(take_elapsed());
+}
 
 // The by-name form is the slot form with a slot that forgets.
 #define DEFINE_EVENT(routine, ...)                                                            \

@@ -2,31 +2,39 @@
 // lines and the program's lines appear in the order in which they were made.
 #include "runtime/output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
+
+bool vr_printing;
 
 namespace {
 
-// A failed write is the stream's business: the traced program must not find it in errno.
-void keeping_errno(auto action) {
-  const int saved_errno = errno;
-  action();
-  errno = saved_errno;
-}
+bool bypassing;
 
 }  // namespace
 
+// A failed write is the stream's business: the traced program must not find it in errno.
 void vr_format(const char* format, ...) {
+  const int saved_errno = errno;
+  const bool was_printing = std::exchange(vr_printing, true);
   std::va_list arguments;
   va_start(arguments, format);
-  keeping_errno([&] { std::vprintf(format, arguments); });
+  if (bypassing) {
+    std::fflush(stdout);  // what the program has printed comes first
+    vdprintf(STDOUT_FILENO, format, arguments);
+  } else {
+    std::vprintf(format, arguments);
+  }
   va_end(arguments);
+  vr_printing = was_printing;
+  errno = saved_errno;
 }
 
-void vr_flush() {
-  keeping_errno([] { std::fflush(stdout); });
-}
+void vr_bypass_stream(bool bypass) { bypassing = bypass; }
 
 const char* vr_printable(const char* text) { return text != nullptr ? text : "(null)"; }
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "runtime/events.h"
 #include "runtime/output.h"
 #include "runtime/table.h"
 #include "runtime/timer.h"
@@ -85,6 +86,7 @@ void print_wildcards() {
 void vr_empty_report() { report_list = nullptr; }
 
 void vr_dump() {
+  vr_settle_time();
   std::array all_columns{Column{"ticks", 12, &vr_tracepoint::ticks},
                          Column{"times1", 12, &vr_tracepoint::times1},
                          Column{"times2", 10, &vr_tracepoint::times2}};
@@ -105,6 +107,7 @@ void vr_dump() {
 }
 
 void vr_clear() {
+  vr_settle_time();
   for_each_tracepoint([](vr_tracepoint& record) {
     record.ticks = 0;
     record.times1 = 0;

@@ -86,8 +86,12 @@ Tally* find_tally(auto test) {
 
 }  // namespace
 
-void vr_push(vr_tracepoint* record, long ticks) {
+void vr_credit(long ticks) {
   if (ticks != 0 && vr_depth > 0) credit(running_routine(), ticks);
+}
+
+void vr_push(vr_tracepoint* record, long ticks) {
+  vr_credit(ticks);
   if (vr_depth < kFrames) {
     vr_stack[vr_depth] = record;
   } else {

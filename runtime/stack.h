@@ -9,6 +9,9 @@ extern "C" {
 /// The number of routines entered and not yet left.
 extern long vr_depth;
 
+/// Credits `ticks` to the routines on the stack, if there are any.
+void vr_credit(long ticks);
+
 /// Credits `ticks` to the routines on the stack, then puts `record` on top.
 void vr_push(vr_tracepoint* record, long ticks);
 

@@ -1,7 +1,6 @@
 #include "runtime/table.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/ascii.h"
 #include "runtime/output.h"
@@ -60,7 +59,9 @@ vr_tracepoint* vr_new(vr_tracepoint*& link, const char* name, bool tracing) {
 
 }  // namespace
 
-void vr_empty_table() { vr_table = {}; }
+void vr_empty_table() {
+  for (vr_tracepoint*& chain : vr_table) chain = nullptr;
+}
 
 vr_tracepoint* vr_lookup(const char* vr_macro, const char* name, long vr_pending) {
   if (name == nullptr) vr_check(vr_macro, name);  // which rejects it
@@ -101,7 +102,10 @@ void vr_check(const char* vr_macro, const char* text) {
   }
 }
 
-int vr_compare(const char* first, const char* second) { return std::strcmp(first, second); }
+int vr_compare(const char* first, const char* second) {
+  for (; *first != '\0' && *first == *second; ++first) ++second;
+  return *first - *second;
+}
 
 bool vr_equal(const char* first, const char* second) {
   if (first == second) [[likely]] {  // a compiler merges equal literals
@@ -110,8 +114,14 @@ bool vr_equal(const char* first, const char* second) {
   return vr_compare(first, vr_printable(second)) == 0;
 }
 
-bool vr_is_wild(const char* text) { return std::strpbrk(text, "*?") != nullptr; }
+bool vr_is_wild(const char* text) {
+  while (*text != '\0' && *text != '*' && *text != '?') ++text;
+  return *text != '\0';
+}
 
-bool vr_prefix(const char* prefix, const char* text) {
-  return std::strncmp(prefix, text, std::strlen(prefix)) == 0;
+const char* vr_prefix(const char* prefix, const char* text) {
+  for (; *prefix != '\0'; ++prefix, ++text) {
+    if (*prefix != *text) return nullptr;
+  }
+  return text;
 }

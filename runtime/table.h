@@ -40,10 +40,13 @@ void vr_add_wildcard(const char* pattern, bool tracing);
 /// Ends the program, blaming `vr_macro`, unless the text is a valid name or pattern.
 void vr_check(const char* vr_macro, const char* text);
 
+// These call nothing: the program may have a strcmp of its own, with macros in it.
 int vr_compare(const char* first, const char* second);
 bool vr_equal(const char* first, const char* second);
 bool vr_is_wild(const char* text);
-bool vr_prefix(const char* prefix, const char* text);
+
+/// What follows the prefix in the text; null if the text does not begin with it.
+const char* vr_prefix(const char* prefix, const char* text);
 }
 
 /// Calls `visit` with every record in the table.

@@ -11,6 +11,7 @@ constexpr long kNanosecondsPerTick = 1'000'000;
 bool running;
 timespec now;       // the clock's latest reading
 timespec taken_at;  // its reading when the counter was last taken
+timespec stopped_at;
 
 // The coarse clock moves only at the kernel's own tick, but is several times cheaper to read than
 // the precise one, and every traced call reads it twice.
@@ -22,9 +23,10 @@ long whole_ticks(const timespec& time) {
 
 // The counter. Each reading is rounded on its own, so the part of a tick that one take leaves out
 // goes to the next.
-long vr_elapsed() { return running ? whole_ticks(now) - whole_ticks(taken_at) : 0; }
+long vr_elapsed() { return whole_ticks(now) - whole_ticks(taken_at); }
 
 [[gnu::cold, gnu::noinline]] long take_counter() {
+  if (!running) now = stopped_at;
   const long ticks = vr_elapsed();
   taken_at = now;
   return ticks;
@@ -48,4 +50,8 @@ long vr_timer_take() {
   return take_counter();
 }
 
-void vr_timer_stop() { running = false; }
+void vr_timer_stop() {
+  running = false;
+  read_clock();
+  stopped_at = now;
+}

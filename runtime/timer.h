@@ -14,7 +14,7 @@ extern "C" {
 void vr_timer_start();
 
 /// Gives the ticks since the last take and zeroes the counter, in one step, so that no tick is
-/// lost or counted twice. While the timer is stopped there are none.
+/// lost or counted twice. While the timer is stopped no more are added.
 long vr_timer_take();
 
 void vr_timer_stop();

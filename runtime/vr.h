@@ -128,9 +128,10 @@ const char* vr_sbout(int);
 #ifdef VR_BYNAME
 #define VR_EVENT_(routine, name, code) VR_WHEN_(routine##_byname(name), code)
 #else
+/* Where a program defines static away, the slot is empty at every call. */
 #define VR_EVENT_(routine, name, code)        \
   do {                                        \
-    static vr_slot vr_site_;                  \
+    static vr_slot vr_site_ = 0;              \
     VR_WHEN_(routine(&vr_site_, name), code); \
   } while (0)
 #endif
@@ -176,7 +177,8 @@ decltype(nullptr) vr_pass_pointer(const char* vr_name_, decltype(nullptr)) {
 
 /* ---- The macros -----------------------------------------------------------------------------
  *
- * Each, with the ";" after it, is one statement; VR_NAME is one declaration.
+ * Each, with the ";" after it, is one statement. VR_NAME is one declaration, of a pointer: the
+ * literal outlives the call even where static is defined away.
  */
 #define VR_INIT() VR_CALL_(vr_init(VR_VERSION_))
 #define VR_PARSE(argc, argv, on, off) VR_PARSE_(argc, argv, on, off)
@@ -184,7 +186,7 @@ decltype(nullptr) vr_pass_pointer(const char* vr_name_, decltype(nullptr)) {
 #define VR_OFF(pattern) VR_CALL_(vr_off(pattern))
 #define VR_DUMP() VR_CALL_(vr_dump())
 #define VR_CLEAR() VR_CALL_(vr_clear())
-#define VR_NAME(name) static const char vr_name[] VR_MAYBE_UNUSED_ = name
+#define VR_NAME(name) static const char* const vr_name VR_MAYBE_UNUSED_ = name
 #define VR_DISABLE()
 
 /* STAT is silent, TICK prints a line, TRACE runs code, TRACEP begins a line for the code to end.

@@ -20,6 +20,51 @@ TEST(Demo, Runs) {
   EXPECT_THAT(out, HasSubstr("Report of statistics"));
 }
 
+TEST(OldPrograms, AreTracedAndCountedAsTheyRun) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* pattern;  // a line of the output matches it
+  };
+  const std::initializer_list<Case> cases = {
+      {"a call before the start",
+       "f() { return 1; } main(c, v) char **v; { int i = f(); f(); vr_dump(); return 0; }",
+       "^ +f +2 = .* ON$"},
+      {"a report after the timer has stopped",
+       "void vr_dump(); f() { usleep(300000); exit(0); } main() { int i = atexit(vr_dump); f(); }",
+       "^ +f +1 = +50% +[0-9]{3,} = "},
+      {"string routines of its own",
+       "strcmp(a, b) char *a, *b; { return *a - *b; } strlen(s) char *s; { return 1; }\n"
+       "main(c, v) char **v; { strcmp(*v, *v); vr_dump(); return 0; }",
+       "TOTALS: +2 "},
+      {"static defined away",
+       "#include \"vr.h\"\n#define static\nf() { VR_NAME(\"f\"); TICK(vr_name); }\n"
+       "soil() { char a[999]; memset(a, 1, 999); }\n"
+       "main() { soil(); f(); soil(); f(); soil(); vr_dump(); return 0; }",
+       "^ +f +2 = "},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const Sandbox box;
+    box.write("a.c", row.source);
+    box.must_run("vrins a.c prog.c -i");
+    box.build("prog", "-w -std=c89 -fno-builtin");
+    box.must_run("./prog ++f >out; cat out; grep -E '"s + row.pattern + "' out");
+  }
+}
+
+TEST(OldPrograms, DoNotShowTheLibrarysUseOfTheirMalloc) {
+  if (VR_IS_SANITIZED) GTEST_SKIP() << "the sanitizers bring a malloc of their own";
+  const Sandbox box;
+  box.write("a.c",
+            "long heap[99999], used; void free(p) void *p; {}\n"
+            "void *malloc(n) unsigned long n; { used += n; return heap + used - n; }\n"
+            "main(c, v) char **v; { return 0; }");
+  const std::string out = box.must_run("vrins a.c b.c -i; cc -w b.c -lvr; ./a.out '++*' --x");
+  EXPECT_THAT(out, EndsWith("main: returns 0\n"));
+  EXPECT_THAT(out, Not(HasSubstr("malloc")));
+}
+
 // With every tracepoint on, two of the tools write marks into their output. Those are switched off
 // again, so that the result can be compared with the plain build's.
 TEST(TracingBuilds, DoTheirJobWithABalancedCallStack) {

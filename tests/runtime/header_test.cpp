@@ -84,6 +84,7 @@ TEST(Library, ExportsOnlyItsOwnNamesAndNeedsNeitherHeapNorCxx) {
     EXPECT_THAT(box.must_run("nm -g --defined-only library.a"), HasSubstr(" vr_tickb\n"));
     EXPECT_EQ(box.run("nm -jg --defined-only library.a | grep -v ^vr_").out, "");
     EXPECT_EQ(box.run("nm -ju library.a | grep -E '^_Z|__cxa|__gxx|alloc|sig|pthread'").out, "");
+    EXPECT_EQ(box.run("nm -ju library.a | grep -E '^(str|mem|bcmp|bzero)'").out, "");
   }
 }
 

@@ -13,6 +13,7 @@ constexpr std::string_view kPrelude = R"(
 #include <stdio.h>
 #include <time.h>
 #include <unistd.h>
+#include <wchar.h>
 static void f(void) { TICKB("f"); TICKX("f"); }
 static void fa(void) { TICKB("fa"); TICKX("fa"); }
 static void g(void) { TICKB("g"); f(); TICKX("g"); }
@@ -84,6 +85,16 @@ TEST(Control, Arguments) {
       {"all off and on", R"(f(); VR_ON("trace"); f();)", "++f --trace",
        "Enabling trace of f\nDisabling ALL tracing...\nEnabling ALL tracing...\nf:\nf: exits\n"},
       {"a fork does not repeat their lines", "fork();", "++f | cat", "Enabling trace of f\n"},
+      {"a vector without them is not written",
+       R"(static char *const v[] = {"p", "a", 0, "b"}; int c = 3;
+          VR_PARSE(c, v, "++", "--"); VR_PARSE(c, 0, "++", "--"); printf("%d %s", c, v[3]);)",
+       "", "3 b"},
+      {"the buffering is still to choose",
+       R"(setvbuf(stdout, 0, _IOLBF, 0); printf("%d\n", 1); _exit(0);)", "--f",
+       "Disabling trace of f\n1\n"},
+      {"and so is the orientation", R"(wprintf(L"wide");)", "--f", "Disabling trace of f\nwide"},
+      {"earlier output comes first", R"(printf("a"); VR_INIT();)", "",
+       "aVantrel support routines version 1.7\n"},
       {"a lone prefix", "", "--", "Lone '--'\n", 1},
       {"a bad name", "", "++ab-c",
        "Enabling trace of ab-c\nvr_check: TRACE_ON: bad character: - in ab-c @ ADDRESS\n", 1},
@@ -101,6 +112,8 @@ TEST(Table, Limits) {
       {"500 records", "make(500); make(500);", "", ""},
       {"patterns count too", "make(500);", "'--x*'",
        "Disabling trace of x*\nvr_new: trace table overflow\n", 1},
+      {"a second start forgets the names", R"(f(); VR_INIT(); VR_ON("f"); f();)", "",
+       "Vantrel support routines version 1.7\nEnabling trace of f\n"},
       {"another header", R"(vr_init("1.6");)", "",
        "Vantrel support routines version 1.7\n"
        "vr_init: Header version 1.6 does not match version of support routines.\n",
@@ -228,6 +241,19 @@ TEST(Timing, SharesOutTheTimeOnceAtAnyDepth) {
       EXPECT_LE(row_of(report, name).times2, whole.times2) << name;
     }
   }
+}
+
+TEST(Timing, AReportHasTheTimeSinceTheLastEventOnce) {
+  const std::string out = run_main(R"(
+      STATB("main"); STATB("slow"); usleep(300000);
+      VR_DUMP(); VR_DUMP(); usleep(300000); VR_CLEAR(); VR_ON("slow"); VR_DUMP();)")
+                              .out;
+  const std::size_t second = out.find("Report", out.find("TOTALS"));
+  const Row slow = row_of(out, "slow");
+  EXPECT_GE(slow.times1, 250);
+  EXPECT_GE(row_of(out, "main").times2, slow.times1);
+  EXPECT_LT(row_of(out.substr(second), "slow").times1, slow.times1 + 250);
+  EXPECT_LT(row_of(out.substr(out.rfind("Report")), "slow").times1, 250);
 }
 
 TEST(Timing, AnEventThatDoesNotPushCreditsNobody) {
