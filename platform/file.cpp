@@ -23,6 +23,15 @@ bool is_regular_file(const char* path, FileStatus& status) {
   return stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// A file must not take the place of a closed standard descriptor, or messages would land in it.
+int open_handle(const char* path, int flags) {
+  const int handle = open(path, flags, kNewFileMode);
+  if (handle < 0 || handle > STDERR_FILENO) return handle;
+  const int moved = fcntl(handle, F_DUPFD, STDERR_FILENO + 1);
+  close(handle);
+  return moved;
+}
+
 bool write_all(int handle, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(handle, bytes.data(), bytes.size());
@@ -53,7 +62,7 @@ bool is_same_file(const char* first, const char* second) {
 }
 
 File File::open(const char* path) {
-  File file{::open(path, O_RDONLY)};
+  File file{open_handle(path, O_RDONLY)};
   FileStatus status{};
   if (file.is_open() && fstat(file.handle_, &status) == 0 && S_ISDIR(status.st_mode)) file.close();
   return file;
@@ -62,11 +71,11 @@ File File::open(const char* path) {
 File File::overwrite(const char* path) {
   FileStatus status{};
   if (is_regular_file(path, status)) chmod(path, (status.st_mode & ALLPERMS) | S_IRUSR | S_IWUSR);
-  return File{::open(path, O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode)};
+  return File{open_handle(path, O_WRONLY | O_CREAT | O_TRUNC)};
 }
 
 File File::create_new(const char* path) {
-  return File{::open(path, O_WRONLY | O_CREAT | O_EXCL, kNewFileMode)};
+  return File{open_handle(path, O_WRONLY | O_CREAT | O_EXCL)};
 }
 
 File& File::operator=(File&& other) noexcept {

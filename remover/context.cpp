@@ -1,55 +1,80 @@
 #include "context.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/ascii.h"
 
 void Context::note_word(std::string_view word) {
+  if (at_.braces == 0 && at_.parentheses == 0) outer_word_ = word;
+  State& state = at_.state;
   if (word == "if" || word == "while" || word == "for" || word == "switch") {
-    state_ = State::kBeforeCondition;
+    state = State::kBeforeCondition;
   } else if (word == "else" || word == "do") {
-    state_ = State::kBeforeBody;
-  } else if (state_ != State::kInCondition) {
-    state_ = expects_body() ? State::kInBody : State::kOther;
+    state = State::kBeforeBody;
+  } else if (state >= State::kMaybeBeforeBody) {
+    state = word == "case" ? State::kInBodyCase : State::kInBody;
+    at_.pending = 1;
+  } else if (state != State::kInCondition && state != State::kInBodyCase) {
+    state = State::kAfterWord;
   }
+}
+
+void Context::note_bracket(char character) {
+  if (character == '(' && at_.parentheses++ == 0 && at_.braces == 0) function_ = outer_word_;
+  if (character == ')' && at_.parentheses > 0) --at_.parentheses;
+  if (character == '{') ++at_.braces;
+  if (character == '}' && at_.braces > 0) --at_.braces;
+}
+
+// The body follows the last closer that is pending.
+void Context::count_pending(char character, char opener, char closer) {
+  if (character == opener) ++at_.pending;
+  if (character == closer && --at_.pending == 0) at_.state = State::kBeforeBody;
 }
 
 void Context::note_character(char character) {
   if (is_space(character) || character == '\\') return;
-  if (state_ == State::kInCondition) {
-    if (character == '(') ++open_parentheses_;
-    if (character == ')' && --open_parentheses_ == 0) state_ = State::kBeforeBody;
-  } else if (state_ == State::kBeforeCondition && character == '(') {
-    state_ = State::kInCondition;
-    open_parentheses_ = 1;
+  note_bracket(character);
+  State& state = at_.state;
+  if (state == State::kInCondition) {
+    count_pending(character, '(', ')');
+  } else if (state == State::kInBodyCase) {
+    count_pending(character, '?', ':');
+  } else if (state == State::kBeforeCondition && character == '(') {
+    state = State::kInCondition;
+    at_.pending = 1;
   } else if (character == ':') {
-    state_ = state_ == State::kInBody ? State::kBeforeBody : State::kAfterLabel;
+    state = state == State::kInBody ? State::kBeforeBody : State::kAfterLabel;
   } else {
-    state_ = State::kOther;
+    state = character == ')' ? State::kAfterWord : State::kOther;
   }
 }
 
-void Context::next_group() {
+void Context::close_section() {
   Section& section = sections_.back();
-  if (!expects_body()) section.all_expect_body = false;
-  state_ = section.state;
-  open_parentheses_ = section.open_parentheses;
+  if (!section.has_else) section.ends.push_back(section.start);  // no group need be compiled
+  // Of equal needs the last is taken, which passes an "#if 0" by.
+  const auto [least, greatest] = std::ranges::minmax(section.ends, {}, &Position::state);
+  at_ = greatest;
+  // The head of a statement that only some groups hold may not be compiled.
+  if (expects_body() && std::max(least.state, section.start.state) != State::kBeforeBody) {
+    at_.state = State::kMaybeBeforeBody;
+  }
+  sections_.pop_back();
 }
 
-// An "if" or "else" in a group that it did not read does not keep vrins from writing a macro after
-// that group. A ";" left there would become a body that the source never had.
 void Context::note_directive(std::string_view name) {
-  if (name.starts_with("if")) return sections_.push_back({state_, open_parentheses_});
-  if (sections_.empty()) return;
+  if (name.starts_with("if")) return sections_.push_back({at_});
+  if (sections_.empty() || (name != "elif" && name != "else" && name != "endif")) return;
   Section& section = sections_.back();
-  if (name == "elif" || name == "else") {
-    section.has_else = name == "else";
-    next_group();
-  } else if (name == "endif") {
-    const bool may_pass_by = !section.has_else && section.state != State::kBeforeBody;
-    if (expects_body() && (may_pass_by || !section.all_expect_body)) state_ = State::kOther;
-    sections_.pop_back();
-  }
+  section.ends.push_back(std::exchange(at_, section.start));
+  if (name == "else") section.has_else = true;
+  if (name == "endif") close_section();
 }
 
 void Context::note_deletion() {
-  if (state_ == State::kAfterLabel) state_ = State::kAfterBareLabel;
+  function_.clear();
+  const bool is_bare = at_.state == State::kAfterLabel || has_bare_label();
+  at_.state = is_bare ? State::kAfterBareLabel : State::kOther;
 }

@@ -27,13 +27,6 @@ void copy_with_escape() {
   if (is_escape && ch != END_FILE) copy_ch();
 }
 
-// Copies a backslash and, if it splices the next line on, the newline.
-bool copy_backslash() {
-  if (!copy_if('\\')) return false;
-  copy_if('\n');
-  return true;
-}
-
 void copy_line_comment() {
   while (!at_line_end()) {
     if (!copy_backslash()) copy_ch();
@@ -84,6 +77,27 @@ void copy_token() {
   }
 }
 
+// Copies arguments up to the delimiter, or the ")" that closes them. False if the file ends first.
+bool copy_up_to(char delimiter) {
+  long depth = 0;
+  for (do_ws(); depth > 0 || (ch != delimiter && ch != ')'); do_ws()) {
+    if (ch == END_FILE) return false;
+    if (ch == '(') ++depth;
+    if (ch == ')') --depth;
+    copy_token();
+  }
+  return true;
+}
+
+// What the routine copies, which is not written.
+Gap kept_back(void (*copy)()) {
+  Gap result;
+  gap = &result;
+  copy();
+  gap = nullptr;
+  return result;
+}
+
 }  // namespace
 
 void put_ch(char character) {
@@ -115,6 +129,12 @@ bool copy_if(char character) {
   return true;
 }
 
+bool copy_backslash() {
+  if (!copy_if('\\')) return false;
+  copy_if('\n');
+  return true;
+}
+
 bool copy_comment() {
   const bool is_block = ch == '*';
   if (!is_block && ch != '/') return false;
@@ -132,13 +152,7 @@ void do_ws() {
   }
 }
 
-Gap read_gap() {
-  Gap result;
-  gap = &result;
-  do_ws();
-  gap = nullptr;
-  return result;
-}
+Gap read_gap() { return kept_back(do_ws); }
 
 void do_string() {
   TICKB("do_string");
@@ -177,18 +191,16 @@ void do_arg() {
   TICKB("do_arg");
   TRACE("v", put_str("<BEGIN ARG>"));
   const int line = line_no;
-  long depth = 0;
-  for (do_ws(); ch != ')' || depth > 0; do_ws()) {
-    if (ch == END_FILE) {
-      std::printf("Unexpected End of File inside a Vantrel macro starting at line: %d.\n", line);
-      RETURN_VOID("do_arg");
-    }
-    if (ch == '(') ++depth;
-    if (ch == ')') --depth;
-    copy_token();
+  if (!copy_up_to(')')) {
+    std::printf("Unexpected End of File inside a Vantrel macro starting at line: %d.\n", line);
+    RETURN_VOID("do_arg");
   }
   TRACE("v", put_str("<END ARG>"));
   RETURN_VOID("do_arg");
+}
+
+std::string read_first_arg() {
+  return kept_back([] { copy_up_to(','); }).text;
 }
 
 void skip_arg() {

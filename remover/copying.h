@@ -15,6 +15,9 @@ void copy_ch();
 /// Copies the current character if it is the given one.
 bool copy_if(char character);
 
+/// Copies a backslash, if that is current, and the newline if it splices the next line on.
+bool copy_backslash();
+
 /// Called after a "/": if that began a comment, copies the comment and returns true.
 bool copy_comment();
 
@@ -37,6 +40,9 @@ void do_pp(std::string& name);
 
 /// Copies the rest of a macro's arguments, up to the ")" that closes them.
 void do_arg();
+
+/// Reads a macro's first argument, up to the "," or ")" that ends it, and keeps it back.
+std::string read_first_arg();
 
 /// As `do_arg`, but drops what it passes.
 void skip_arg();

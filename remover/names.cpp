@@ -8,7 +8,6 @@
 #include "files.h"
 #include "options.h"
 #include "platform/ascii.h"
-#include "runtime/vocabulary.h"
 #include "vr.h"
 
 namespace {
@@ -102,10 +101,11 @@ bool is_return(const std::string& name) {
   return names.find(return_names, name).has_value();
 }
 
-bool is_vantrel(const std::string& name) {
+std::optional<Macro> is_vantrel(const std::string& name) {
   TRACEP("is_vantrel", printf("(%s)\n", name.c_str()));
   if (const std::optional macro = names.find(retainable_names, name)) {
-    return !(macro == kDisable ? options.retain_disable : options.retain_name);
+    const bool is_retained = macro == kDisable ? options.retain_disable : options.retain_name;
+    return is_retained ? std::nullopt : macro;
   }
-  return names.find(removable_names, name).has_value();
+  return names.find(removable_names, name);
 }

@@ -2,7 +2,10 @@
 // lines holds a macro's present name and its new one, or is blank, or begins with "#".
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "runtime/vocabulary.h"
 
 /// Reads the open input, to its end, as a synonym file. A malformed line ends the run.
 void synonym(const char* synonym_path);
@@ -15,5 +18,5 @@ bool is_return_void(const std::string& name);
 /// Whether it is a RETURN macro that has a value.
 bool is_return(const std::string& name);
 
-/// Whether it is a macro that is to be deleted.
-bool is_vantrel(const std::string& name);
+/// The macro of that name, if it is one that is to be deleted.
+std::optional<Macro> is_vantrel(const std::string& name);

@@ -20,6 +20,11 @@ namespace {
 // Where an identifier stands.
 enum class Place { kInLine, kLineStart, kAfterDeletedLine };
 
+// Compilers take "$" and the bytes of UTF-8 in names.
+constexpr auto is_extended = [](char c) { return c == '$' || static_cast<unsigned char>(c) > 127; };
+constexpr auto is_name_start = [](char c) { return is_id_start(c) || is_extended(c); };
+constexpr auto is_name_char = [](char c) { return is_id_char(c) || is_extended(c); };
+
 long held_newlines;
 std::string held_indent;
 bool after_macro_line;  // a line has been deleted, and the next one's indentation is held
@@ -46,6 +51,12 @@ void hold_line_breaks() {
   for (held_newlines = 0; accept('\n'); ++held_newlines) read_while(is_blank, held_indent);
 }
 
+void copy_identifier() {
+  flush_held();
+  put_str(identifier);
+  context.note_word(identifier);
+}
+
 // ---- Macro calls ----
 
 // A call of one of the kit's macros, read as far as its "(".
@@ -64,11 +75,9 @@ void drop_arguments() {
   accept(')');
 }
 
-// Compilers take "$" and the bytes of UTF-8 in names, and a backslash may splice one on.
+// A backslash may splice a name on.
 void separate_from_keyword() {
-  if (is_id_char(ch) || ch == '$' || ch == '\\' || static_cast<unsigned char>(ch) > 127) {
-    put_ch(' ');
-  }
+  if (is_name_char(ch) || ch == '\\') put_ch(' ');
 }
 
 void begin_return() {
@@ -90,17 +99,20 @@ void unwrap_void_return(const Call& call) {
   end_return(call);
 }
 
-// False if the file ends first.
-bool drop_tracepoint_name() {
-  read_gap();
-  while (ch != ',' && ch != END_FILE) next_ch();
-  return accept(',');
+// A call without a value is not the kit's, and stays as it is.
+void copy_valueless_call(const Call& call, const std::string& argument) {
+  std::printf("Line %d: Comma expected in Vantrel macro.\n", line_no);
+  copy_identifier();
+  put_text(call.gap + '(' + argument);
+  context.note_character('(');
 }
 
 void unwrap_return(const Call& call) {
+  const std::string tracepoint = read_first_arg();
+  if (ch == ')') return copy_valueless_call(call, tracepoint);
   begin_return();
   put_text(call.gap);
-  if (!drop_tracepoint_name()) {
+  if (!accept(',')) {
     std::printf("Line %d: Unexpected End of File in Vantrel macro.\n", line_no);
     return;
   }
@@ -135,9 +147,20 @@ void close_deleted_line(Place place) {
   }
 }
 
-void delete_call(const Call& call, Place place) {
-  // A body leaves its ";" behind, so that the next statement does not take its place.
-  const bool is_body = context.expects_body();
+// Whether the call is one that opens or closes its routine, as do all that vrins writes. A TICK
+// or TRACEP is told by its first argument, which this takes.
+bool frames_routine(Macro macro) {
+  using enum Macro;
+  if (macro == kTick || macro == kTraceP) return context.awaits_entry(read_first_arg());
+  return macro == kName || macro == kDisable || macro == kInit || macro == kParse ||
+         macro == kTickB || macro == kTracePB || macro == kTickX;
+}
+
+// A body leaves its ";" behind, so that the next statement does not take its place. So does a call
+// that only may be a body, unless vrins may have put it in front of the real one.
+void delete_call(Macro macro, const Call& call, Place place) {
+  const bool is_body =
+      context.expects_body() || (context.may_expect_body() && !frames_routine(macro));
   if (is_body || place == Place::kInLine) flush_held();
   drop_arguments();
   expect_semicolon(call);
@@ -148,12 +171,6 @@ void delete_call(const Call& call, Place place) {
 }
 
 // ---- The main loop ----
-
-void copy_identifier() {
-  flush_held();
-  put_str(identifier);
-  context.note_word(identifier);
-}
 
 // Reads what follows a macro's name. If that is no "(", the name was something else after all.
 std::optional<Call> open_call() {
@@ -169,21 +186,23 @@ std::optional<Call> open_call() {
 void do_id(Place place) {
   TICKB("do_id");
   get_id(identifier);
+  pass_while(is_name_char, [](std::string_view rest) { identifier += rest; });
   if (is_return_void(identifier)) {
     if (const auto call = open_call()) unwrap_void_return(*call);
   } else if (is_return(identifier)) {
     if (const auto call = open_call()) unwrap_return(*call);
-  } else if (is_vantrel(identifier)) {
-    if (const auto call = open_call()) delete_call(*call, place);
+  } else if (const std::optional macro = is_vantrel(identifier)) {
+    if (const auto call = open_call()) delete_call(*macro, *call, place);
   } else {
     copy_identifier();
+    while (copy_backslash()) pass_while(is_name_char, put_str);  // a spliced tail is no macro
   }
   RETURN_VOID("do_id");
 }
 
 // Acts on the first thing on a line, while the line breaks and indentation before it are held.
 void begin_line(Place place) {
-  if (is_id_start(ch)) return do_id(place);
+  if (is_name_start(ch)) return do_id(place);
   if (ch == '#' && place == Place::kLineStart) held_indent.clear();
   flush_held();
 }
@@ -225,7 +244,7 @@ void delete_macros() {
       check_abort();
       hold_line_breaks();
       begin_line(Place::kLineStart);
-    } else if (is_id_start(ch)) {
+    } else if (is_name_start(ch)) {
       do_id(Place::kInLine);
       last_class = 'a';
     } else if (ch == '#') {

@@ -32,6 +32,10 @@ TEST(Scanner, Returns) {
       {"no run together",
        R"(RETURN_INT("f",x); RETURN_INT("f",1); RETURN_PTR("f",(x)); RETURN_INT("f",-1);)",
        "return x; return 1; return(x); return-1;"},
+      {"anything in the name", R"(RETURN_INT("f" /* a, b */, x); RETURN_INT(N(1, ')') ",", y);)",
+       "return x; return y;"},
+      unchanged("no comma", R"(RETURN_INT ("f" /* , */); g(a, b);)",
+                "Line 1: Comma expected in Vantrel macro.\n"),
       {"anything in the value", "RETURN_STRING(\"f\", g(\")\", ')') /* ) */, // )\n  y);",
        "return g(\")\", ')') /* ) */, // )\n  y;"},
   });
@@ -50,7 +54,8 @@ TEST(Scanner, DeletedLines) {
        "a; \n\n#if X\n\n  #endif\n"},
       {"-d and -r", "VR_DISABLE(); VR_NAME(\"f\"); VR_DUMP();", "VR_DISABLE(); VR_NAME(\"f\"); ",
        "", "-d -r"},
-      {"without them", "VR_DISABLE(); VR_NAME(\"f\");", " "},
+      {"-d alone", "VR_DISABLE(); VR_NAME(\"f\");", "VR_DISABLE(); ", "", "-d"},
+      {"without them", "VR_DISABLE(); VR_NAME(\"f\");VR_CLEAR();", " "},
   });
 }
 
@@ -60,9 +65,24 @@ TEST(Scanner, LeavesAStatementWhereOneIsNeeded) {
        "if (f(c)) ; else ; do ; while (c); "},
       {"on its own line", "for (;;) /* c */\n  TICK(\"a\");\nb;", "for (;;) /* c */\n  ;\nb;"},
       {"a labelled body", "while (c) a: TICK(\"a\"); b;", "while (c) a: ; b;"},
+      {"of a switch", "switch (c) TICK(\"a\"); b;", "switch (c) ; b;"},
+      {"behind case labels", "switch (c) case 1: case A ? ':' : (2): default: TICKX(\"a\"); b;",
+       "switch (c) case 1: case A ? ':' : (2): default: ; b;"},
+      {"of a loop that a macro spells", "f() { EACH(p) TICK(\"p\"); EVER STAT(\"f\"); b; }",
+       "f() { EACH(p) ; EVER ; b; }"},
       {"not after other parentheses", "LOCK(m)\n  TICKX(\"f\");\n}", "LOCK(m)\n}"},
-      {"in every group", "if (c)\n#if A\nTICK(\"a\");\n#else\nTICK(\"b\");\n#endif\n",
-       "if (c)\n#if A\n;\n#else\n;\n#endif\n"},
+      {"in every group",
+       "if (c)\n#if A\nTICK(\"a\");\n#elif B\n"
+       "TICK(\"b\");\n#else\nTICK(\"c\");\n#endif\nTICK(\"d\"); b;",
+       "if (c)\n#if A\n;\n#elif B\n;\n#else\n;\n#endif\n b;"},
+      {"past a group", "if (a)\n#if 0\nb;\n#endif\nTICKX(\"a\"); c;",
+       "if (a)\n#if 0\nb;\n#endif\n; c;"},
+      {"past a group in the condition", "if (a\n#if 0\n&& (b\n#endif\n) TICKX(\"a\"); c;",
+       "if (a\n#if 0\n&& (b\n#endif\n) ; c;"},
+      {"after some groups", "f(a) {\n#if A\nif (a)\n#endif\nTICK(\"a\"); b;",
+       "f(a) {\n#if A\nif (a)\n#endif\n; b;"},
+      {"but not for an entry macro", "f(a) {\n#if A\nif (a)\n#endif\nTICK(\"f\"); b;",
+       "f(a) {\n#if A\nif (a)\n#endif\n b;"},
       {"after every group", "#if A\nif (a)\n#else\nif (b)\n#endif\nTICK(\"a\");",
        "#if A\nif (a)\n#else\nif (b)\n#endif\n;"},
       {"a last label", "{ out:\n  TICK(\"a\");\n  TICKX(\"f\");\n}", "{ out:\n\n  ;\n}"},
@@ -76,6 +96,8 @@ TEST(Scanner, CopiesWhatIsNoMacro) {
   check({
       unchanged("literals", R"(s = "TICK(\"a\"); \
 TICK();"; c = '"'; MY_TICK("a");)"),
+      unchanged("parts of names",
+                "x = my$TICK(1); $STAT(2); \xc3\xa9TICK(3); TICK$(4); my\\\nTICK(5);"),
       unchanged("comments", "/*/ TICK(); /* nested */ TICK(); */ // don't TICK(); \\\nTICK();\n"),
       unchanged("directives", "  #define T TICK(\"a\"); \\\n  TICK(\"b\"); /*\nTICK(); */\n"),
       unchanged("a variable", "int STAT /* c */ = 1;\n  TICK / (2);\nRETURN_INT;\n",
@@ -117,6 +139,7 @@ TEST(Input, HeaderLineAndTrigraphs) {
       unchanged("no -i", header),
       {"-t", "?\?=if A\n{ a?b:c?\?(1?\?); TICK(\"?\?/\"\"); ?\?>",
        "?\?=if A\n?\?< a?b:c?\?(1?\?);  ?\?>", "", "-t"},
+      {"-t writes each", "#[\\]^{|}~", "?\?=?\?(?\?/?\?)?\?'?\?<?\?!?\?>?\?-", "", "-t"},
       unchanged("unknown trigraph", "\n\"what?\?x ??\?!\"",
                 "line 2: unknown trigraph ignored: ??x\n"
                 "line 2: unknown trigraph ignored: ???\n",
@@ -134,6 +157,8 @@ TEST(Driver, Synonyms) {
                  {"printf '\\n1 A\\n' >s; vrstrip a b -f s", 1, "s: 2: Identifier expected.\n"},
                  {"echo TICK >s; vrstrip a b -f s", 1, "s: 1: Synonym expected.\n"},
                  {"printf 'TICK A' >s; vrstrip a b -f s", 1, "s: 1: Newline expected.\n"},
+                 {"echo '*/' >c; echo '#' >s; vrstrip c d -f s", 0,
+                  "Warning:  Line 1,  '*/' seen outside a comment.\n"},
                  {"vrstrip a b -f -d", 1, "Can not open -d\n"},
                  {"vrstrip a b -f", 1, "Trailing -f\n"},
              });
@@ -155,6 +180,7 @@ TEST(Driver, Files) {
                  {"vrstrip /proc/self/mem b2", 1, "Can not read /proc/self/mem\n"},
                  {"trap '' XFSZ; ulimit -f 1; vrstrip a.c b3", 1, "Disk full\n"},
                  {"printf 'kept\\3' | { vrstrip a.c b4; cat; }", 0, "kept\3"},
+                 {"yes '*/' | head -999 >c; vrstrip c b6 >&-; cmp c b6", 0, ""},
                  {interrupted("vrstrip pipe b5"), 1, "\nCompilation aborted by operator.\n"},
              });
   EXPECT_EQ(box.must_run("chmod 600 old.c; cat old.c"), "precious");
