@@ -17,7 +17,8 @@ endif()
 
 add_library(vr-settings INTERFACE)
 target_compile_features(vr-settings INTERFACE cxx_std_20)
-target_include_directories(vr-settings INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime)
+target_include_directories(vr-settings INTERFACE
+  ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/runtime ${PROJECT_BINARY_DIR})
 target_compile_options(vr-settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow ${VR_SANITIZER_FLAGS})
 target_compile_definitions(vr-settings INTERFACE $<$<BOOL:${VR_SANITIZE}>:_GLIBCXX_ASSERTIONS>)
 target_link_options(vr-settings INTERFACE ${VR_SANITIZER_FLAGS})

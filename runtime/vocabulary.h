@@ -39,6 +39,9 @@ inline constexpr std::array tool_names{VR_MACROS(VR_SPELLING)};
 /// The line that `vrins -i` adds and `vrstrip -i` drops.
 constexpr std::string_view kHeaderLine = "#include \"vr.h\"\n";
 
+/// Defined once the header has been read.
+constexpr std::string_view kHeaderGuard = "VR_H";
+
 /// What each macro is called in this run: its own name, until a synonym file gives it another.
 class MacroNames {
  public:

@@ -1,6 +1,6 @@
 #include "base/conversions.h"
 
-#include <cstdint>
+#include <climits>
 
 #include "base/tracing.h"
 #include "platform/ascii.h"
@@ -10,15 +10,32 @@ namespace {
 constexpr std::string_view kEscapeLetters = "abfnrtv";
 constexpr std::string_view kEscapeValues = "\a\b\f\n\r\t\v";
 
-// The value of the digits at the front of the text.
-unsigned leading_number(std::string_view text, int base) {
+// Takes at most `limit` digits off the front of the text, and gives their value.
+unsigned take_number(std::string_view& text, int base, std::size_t limit) {
   unsigned value = 0;
-  for (const char character : text) {
-    const int digit = is_base_digit(character, base);
+  for (; limit > 0 && !text.empty(); --limit, text.remove_prefix(1)) {
+    const int digit = is_base_digit(text.front(), base);
     if (digit < 0 || digit >= base) break;
     value = value * base + digit;
   }
   return value;
+}
+
+unsigned char take_byte(std::string_view& text) {
+  const char byte = text.front();
+  text.remove_prefix(1);
+  return byte;
+}
+
+// Takes a character or an escape off the front of the text, and gives its code.
+unsigned take_character(std::string_view& text) {
+  const unsigned char first = take_byte(text);
+  if (first != '\\' || text.empty()) return first;
+  if (text.front() >= '0' && text.front() <= '7') return take_number(text, 8, 3);
+  const unsigned char escape = take_byte(text);
+  if (escape == 'x') return take_number(text, 16, text.size());
+  const std::size_t index = kEscapeLetters.find(static_cast<char>(escape));
+  return index != std::string_view::npos ? kEscapeValues[index] : escape;
 }
 
 }  // namespace
@@ -30,15 +47,14 @@ int is_base_digit(char character, int base) {
   return -1;
 }
 
-int char_val(std::string_view text) {
+// One character is a char or a wchar_t; several are the bytes of an int, the last one lowest.
+int char_val(std::string_view text, bool is_wide) {
   TRACE_ROUTINE();
-  if (text.empty()) return 0;
-  if (text[0] != '\\' || text.size() == 1) return static_cast<signed char>(text[0]);
-  const char escape = text[1];
-  if (escape >= '0' && escape <= '7') {
-    return static_cast<std::int16_t>(leading_number(text.substr(1), 8));
+  unsigned value = 0;
+  int count = 0;
+  for (; !text.empty(); ++count) {
+    const unsigned code = take_character(text);
+    value = is_wide ? code : (value << CHAR_BIT) | (code & UCHAR_MAX);
   }
-  if (escape == 'x') return static_cast<signed char>(leading_number(text.substr(2), 16));
-  const std::size_t index = kEscapeLetters.find(escape);
-  return static_cast<signed char>(index != std::string_view::npos ? kEscapeValues[index] : escape);
+  return is_wide || count > 1 ? static_cast<int>(value) : static_cast<char>(value);
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "base/conversions.h"
 #include "base/tracing.h"
 #include "io/abort.h"
 #include "io/input.h"
@@ -36,7 +35,7 @@ std::string cur_tok_text() {
   switch (cur_tok) {
     case Token::kIdentifier: return shown(t_text.view(), "");
     case Token::kString: return shown(t_text.view().substr(1), "\"");
-    case Token::kInteger: return conv2s(t_value);
+    case Token::kInteger: return std::to_string(t_value.bits);
     default: return std::string{tok_name(cur_tok)};
   }
 }

@@ -2,7 +2,6 @@
 // lays out what it writes. The lexer and the token stream fill in both; the rest only read.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "base/text.h"
@@ -14,10 +13,20 @@ constexpr std::size_t kMaxTokenLength = 599;
 /// Text can be inserted in front of any token but one that a macro's earlier tokens precede.
 enum class Origin { kSource, kMacroStart, kMacroRest };
 
+/// An integer as #if sees it: a long or an unsigned long.
+struct Integer {
+  unsigned long bits = 0;
+  bool is_unsigned = false;
+
+  static Integer of(long value) { return {static_cast<unsigned long>(value)}; }
+  [[nodiscard]] long as_long() const { return static_cast<long>(bits); }
+  [[nodiscard]] bool is_negative() const { return !is_unsigned && as_long() < 0; }
+};
+
 inline Token cur_tok = Token::NULL_TOK;
 inline Token last_tok = Token::NULL_TOK;  // tokens of directives do not count
 inline Origin t_origin = Origin::kSource;
-inline std::int32_t t_value;  // of an integer or character constant
+inline Integer t_value;  // of an integer or character constant
 
 /// A name; a character constant without its quotes; or a string without its closing quote.
 inline BoundedText t_text{kMaxTokenLength};

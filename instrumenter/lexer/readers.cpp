@@ -1,7 +1,7 @@
 #include "lexer/readers.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <climits>
 
 #include "base/conversions.h"
 #include "base/markers.h"
@@ -15,13 +15,13 @@ namespace {
 
 bool accept_either(char lower, char upper) { return sys_accept(lower) || sys_accept(upper); }
 
-// Only the low 32 bits of the value are kept.
+// A number too large for a long is unsigned; of one too large for that, the low bits are kept.
 void scan_number(int base) {
-  std::uint32_t value = 0;
+  unsigned long value = 0;
   for (int digit = 0; (digit = is_base_digit(ch, base)) >= 0; sysnext()) {
     value = value * base + digit;
   }
-  t_value = static_cast<std::int32_t>(value);
+  t_value = {value, value > LONG_MAX};
 }
 
 // Reads digits and their suffix, of which only l or ll changes the kind of token.
@@ -32,10 +32,10 @@ Token t_int() {
     scan_number(10);
   }
   const bool is_unsigned = accept_either('u', 'U');
-  if (!accept_either('l', 'L')) return Token::kInteger;
-  accept_either('l', 'L');
-  if (!is_unsigned) accept_either('u', 'U');
-  return Token::kLongInteger;
+  const bool is_long = accept_either('l', 'L');
+  if (is_long) accept_either('l', 'L');
+  if (is_unsigned || accept_either('u', 'U')) t_value.is_unsigned = true;
+  return is_long ? Token::kLongInteger : Token::kInteger;
 }
 
 // Neither a line's end nor the end of a macro's text may fall inside a literal.

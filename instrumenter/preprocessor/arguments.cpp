@@ -127,14 +127,17 @@ std::string take_piece(std::string_view& rtext, const Arguments& arguments) {
 std::string substitute(std::string_view name, std::string_view rtext, const Arguments& arguments) {
   TRACE_ROUTINE();
   std::string text;
+  std::size_t operand = 0;  // where the left operand of a ## would begin; it may be empty
   for (bool pasting = false; !rtext.empty();) {
-    if (rtext.front() == CONCAT_FLAG) {
-      text.erase(text.find_last_not_of(' ') + 1);
+    const char marker = rtext.front();
+    if (marker == CONCAT_FLAG) {
+      text.erase(std::max(text.find_last_not_of(' ') + 1, operand));
       rtext.remove_prefix(std::min(rtext.find_first_not_of(' ', 1), rtext.size()));
-      pasting = true;
+      pasting = text.size() > operand;
     } else if (std::exchange(pasting, false)) {
       text += take_piece(rtext, arguments);
     } else {
+      if (marker == ARG) operand = text.size();
       append_apart(text, take_piece(rtext, arguments));
     }
     if (text.size() > kMaxSubstitution) {

@@ -51,7 +51,7 @@ bool find_directive() {
 bool resumes_at(std::string_view name) {
   if (name == "elif") {
     if (section().decided) return false;
-    section().decided = eval() != 0;
+    section().decided = eval();
     return section().decided;
   }
   if (name == "else") {
@@ -92,7 +92,7 @@ void pp_if() {
   TRACE_ROUTINE();
   if (if_level == kMaxIfLevel) return ignore_directive("#if ignored--nested too deeply");
   open_section();
-  if (eval() == 0) skip_lines();
+  if (!eval()) skip_lines();
 }
 
 void pp_ifdef(bool wanted) {
@@ -102,6 +102,7 @@ void pp_ifdef(bool wanted) {
   }
   if (!is_id_start(ch)) return ignore_directive("#ifdef or #ifndef ignored--identifier expected");
   t_id(t_text);
+  mst_check_clash(t_text.view());
   skip_pp();
   open_section();
   const bool is_defined = mst_lookup(t_text.view()) != nullptr;

@@ -101,6 +101,7 @@ void pp_def() {
   }
   BoundedText name{kMaxTokenLength};
   t_id(name);
+  mst_check_clash(name.view());
   Formals formals;
   const bool is_function_like = sys_accept('(');
   if (is_function_like && !read_formals(formals)) return;

@@ -74,13 +74,16 @@ void pp_line() {
   TRACE_ROUTINE();
   expand_operand();
   t_number();
-  sys_renumber(t_value);
+  const auto next_line = static_cast<int>(t_value.bits);
   skip_ws(Newlines::kStop);
   expand_operand();
-  BoundedText name{kMaxFileName};
-  sys_copy_while([](char next) { return next != '\n'; }, name);
-  if (name.size() > 0) sys_rename(name.view());
+  if (ch == '"') {
+    BoundedText name{BoundedText::kLargestLimit};
+    copy_literal(name);
+    sys_rename(name.view().substr(0, kMaxFileName));
+  }
   skip_pp();
+  sys_renumber(next_line);  // only now, since a comment may carry the directive over several lines
 }
 
 void pp_undef() {

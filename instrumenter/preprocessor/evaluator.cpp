@@ -2,8 +2,8 @@
 // tightly follows its right operand. Parentheses recurse.
 #include "preprocessor/evaluator.h"
 
-#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Value = std::int32_t;
+using Value = Integer;
 using MaybeValue = std::optional<Value>;  // none after an error
 
 template <class Item, std::size_t kCapacity>
@@ -41,6 +41,8 @@ struct Stack {
 Stack<Token, 50> operators{"Operator"};
 Stack<Value, 100> values{"Value"};
 bool reported_bad;  // for this expression
+
+constexpr unsigned long kWidth = std::numeric_limits<unsigned long>::digits;
 
 constexpr int kConditionalLevel = 3;
 constexpr int kUnaryLevel = 14;
@@ -73,36 +75,68 @@ bool ends_expression(Token token) {
 // Whether the waiting operator is to be applied before the next one is taken.
 bool gt_prec(Token waiting, Token next) {
   if (ends_expression(next)) return true;
+  if (waiting == Token::kColon && next == Token::kColon) return true;  // a ? b ? c : d : e
   const int level = prec(waiting);
   const bool groups_from_left = level != kConditionalLevel && level != kUnaryLevel;
   return level > prec(next) || (level == prec(next) && groups_from_left);
 }
 
-// The operands are wide enough for no result to overflow; the caller keeps the low bits.
-std::optional<std::int64_t> apply(Token operation, std::int64_t left, std::int64_t right) {
-  const std::int64_t shift = std::min<std::int64_t>(right & 0xff, 32);
+Value truth(bool holds) { return {holds ? 1UL : 0UL}; }
+
+// The usual conversions: if either operand is unsigned, both are.
+bool is_unsigned(Value left, Value right) { return left.is_unsigned || right.is_unsigned; }
+
+bool is_less(Value left, Value right) {
+  return is_unsigned(left, right) ? left.bits < right.bits : left.as_long() < right.as_long();
+}
+
+unsigned long quotient(Value left, Value right) {
+  if (right.bits == 0) return 0;
+  if (is_unsigned(left, right)) return left.bits / right.bits;
+  if (right.as_long() == -1) return -left.bits;  // the least long would trap
+  return left.as_long() / right.as_long();
+}
+
+unsigned long modulo(Value left, Value right) {
+  return right.bits == 0 ? 0 : left.bits - quotient(left, right) * right.bits;
+}
+
+// The result has the type of the value. As in GCC, a negative count shifts the other way.
+Value shift(Value value, Value count, bool leftwards) {
+  const unsigned long by = count.is_negative() ? -count.bits : count.bits;
+  const unsigned long sign = value.is_negative() ? ~0UL : 0;
+  if (leftwards != count.is_negative()) {
+    value.bits = by < kWidth ? value.bits << by : 0;
+  } else {
+    value.bits = by < kWidth ? ((value.bits ^ sign) >> by) ^ sign : sign;
+  }
+  return value;
+}
+
+MaybeValue apply(Token operation, Value left, Value right) {
+  const auto converted = [=](unsigned long bits) { return Value{bits, is_unsigned(left, right)}; };
   switch (operation) {
-    case Token::kPlus: return left + right;
-    case Token::kMinus: return left - right;
-    case Token::kStar: return left * right;
-    case Token::kDivide: return right == 0 ? 0 : left / right;
-    case Token::kModulo: return right == 0 ? 0 : left % right;
-    case Token::kAnd: return left & right;
-    case Token::kOr: return left | right;
-    case Token::kXor: return left ^ right;
-    case Token::kShiftLeft: return left << shift;
-    case Token::kShiftRight: return left >> shift;
-    case Token::kEqual: return left == right;
-    case Token::kNotEqual: return left != right;
-    case Token::kLess: return left < right;
-    case Token::kLessEqual: return left <= right;
-    case Token::kGreater: return left > right;
-    case Token::kGreaterEqual: return left >= right;
-    case Token::kAndAnd: return left != 0 && right != 0;
-    case Token::kOrOr: return left != 0 || right != 0;
+    case Token::kPlus: return converted(left.bits + right.bits);
+    case Token::kMinus: return converted(left.bits - right.bits);
+    case Token::kStar: return converted(left.bits * right.bits);
+    case Token::kDivide: return converted(quotient(left, right));
+    case Token::kModulo: return converted(modulo(left, right));
+    case Token::kAnd: return converted(left.bits & right.bits);
+    case Token::kOr: return converted(left.bits | right.bits);
+    case Token::kXor: return converted(left.bits ^ right.bits);
+    case Token::kShiftLeft: return shift(left, right, true);
+    case Token::kShiftRight: return shift(left, right, false);
+    case Token::kEqual: return truth(left.bits == right.bits);
+    case Token::kNotEqual: return truth(left.bits != right.bits);
+    case Token::kLess: return truth(is_less(left, right));
+    case Token::kLessEqual: return truth(!is_less(right, left));
+    case Token::kGreater: return truth(is_less(right, left));
+    case Token::kGreaterEqual: return truth(!is_less(left, right));
+    case Token::kAndAnd: return truth(left.bits != 0 && right.bits != 0);
+    case Token::kOrOr: return truth(left.bits != 0 || right.bits != 0);
     case Token::kColon:
       if (operators.pop() != Token::kQuestion) return std::nullopt;
-      return values.pop() != 0 ? left : right;
+      return converted(values.pop().bits != 0 ? left.bits : right.bits);
     default: return std::nullopt;
   }
 }
@@ -129,7 +163,7 @@ MaybeValue defined_operand() {
   if (cur_tok != Token::kIdentifier) {
     return fail(in_parentheses ? "Id expected after '('" : "Id or '(' expected after 'defined'");
   }
-  const Value value = mst_lookup(t_text.view()) != nullptr ? 1 : 0;
+  const Value value = truth(mst_lookup(t_text.view()) != nullptr);
   get_token();
   return in_parentheses ? after_right_paren(value) : value;
 }
@@ -143,7 +177,7 @@ bool is_constant(Token token) {
 MaybeValue operand() {
   if (is_constant(cur_tok)) return after_token(t_value);
   if (cur_tok == Token::kIdentifier) {
-    return t_text.view() == "defined" ? defined_operand() : after_token(0);
+    return t_text.view() == "defined" ? defined_operand() : after_token({});
   }
   if (cur_tok != Token::kLeftParen) {
     return fail("Integer constant or parenthesized expression expected");
@@ -169,9 +203,9 @@ Value apply_prefixes(Value value, std::size_t base) {
   for (; operators.size > base; operators.pop()) {
     switch (operators.top()) {
       case Token::kUnaryPlus: break;
-      case Token::kNegate: value = static_cast<Value>(-std::int64_t{value}); break;
-      case Token::kComplement: value = ~value; break;
-      case Token::kNot: value = value == 0 ? 1 : 0; break;
+      case Token::kNegate: value.bits = -value.bits; break;
+      case Token::kComplement: value.bits = ~value.bits; break;
+      case Token::kNot: value = truth(value.bits == 0); break;
       default: return value;
     }
   }
@@ -182,9 +216,9 @@ bool reduce(std::size_t base) {
   while (operators.size > base && gt_prec(operators.top(), cur_tok)) {
     const Value right = values.pop();
     const Value left = values.pop();
-    const std::optional result = apply(operators.pop(), left, right);
+    const MaybeValue result = apply(operators.pop(), left, right);
     if (!result) return false;
-    values.push(static_cast<Value>(*result));
+    values.push(*result);
   }
   return true;
 }
@@ -204,17 +238,17 @@ Value eval1() {
     operators.push(cur_tok);
   }
   if (!std::exchange(reported_bad, true)) err1("Bad constant expression--zero assumed");
-  return 0;
+  return {};
 }
 
 }  // namespace
 
-std::int32_t eval() {
+bool eval() {
   TRACE_ROUTINE();
   operators.size = 0;
   values.size = 0;
   reported_bad = false;
   const Saved reading_directive{in_directive, true};
   get_token();
-  return eval1();
+  return eval1().bits != 0;
 }

@@ -1,7 +1,6 @@
-// Evaluates the expression of an #if or #elif, in signed 32-bit arithmetic that wraps around.
+// Evaluates the expression of an #if or #elif, in the host's long and unsigned long. Both wrap
+// around, and a zero divisor gives zero.
 #pragma once
 
-#include <cstdint>
-
-/// Reads the rest of the line as an expression and returns its value; 0 after an error.
-std::int32_t eval();
+/// Reads the rest of the line as an expression and tells whether it holds; false after an error.
+bool eval();

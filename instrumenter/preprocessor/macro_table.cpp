@@ -7,10 +7,13 @@
 
 #include "base/conversions.h"
 #include "base/markers.h"
+#include "base/options.h"
 #include "base/text.h"
 #include "base/tracing.h"
+#include "insertion/synonyms.h"
 #include "io/diagnostics.h"
 #include "io/input.h"
+#include "platform/host_macros.h"
 
 namespace {
 
@@ -76,4 +79,13 @@ void mst_predefine() {
   predefine("__STDC__", [] { return conv2s(1); });
   predefine("__TIME__", systime);
   predefine("__DATE__", sysdate);
+  for (const auto& [name, text] : kHostMacros) {
+    if (macros.find(name) == nullptr) define(name, {.rtext = std::string{text}});
+  }
+}
+
+void mst_check_clash(std::string_view name) {
+  if (options.include_line && is_tool_macro(name) && macros.find(kHeaderGuard) == nullptr) {
+    warn2(name, " is a macro of vr.h, which -i includes");
+  }
 }

@@ -26,5 +26,10 @@ void mst_delete(std::string_view name);
 /// Has the next definition of the name ignored.
 void mst_unarg(std::string_view name);
 
-/// Defines __LINE__, __FILE__, __STDC__, __TIME__ and __DATE__.
+/// Defines __LINE__, __FILE__, __STDC__, __TIME__ and __DATE__, and those of the host's macros that
+/// no option has defined.
 void mst_predefine();
+
+/// For a name that a directive tests or defines. Warns if the header line of -i will define it for
+/// the compiler, while the source has not included the header.
+void mst_check_clash(std::string_view name);

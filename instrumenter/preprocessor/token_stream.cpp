@@ -15,6 +15,7 @@
 #include "platform/ascii.h"
 #include "preprocessor/directives.h"
 #include "preprocessor/expansion.h"
+#include "preprocessor/macro_table.h"
 
 namespace {
 
@@ -45,18 +46,19 @@ Token read_string() {
   return Token::kString;
 }
 
-Token read_literal() {
+Token read_literal(bool is_wide) {
   if (ch == '"') return read_string();
   t_text.clear();
   t_string(t_text);
-  t_value = char_val(t_text.view());
+  t_value = Integer::of(char_val(t_text.view(), is_wide));
   return Token::kCharacter;
 }
 
 MaybeToken read_name(bool con_flag) {
   const bool was_expanding = expanding;
   t_id(t_text);
-  if (is_wide_prefix(t_text.view())) return read_literal();
+  if (is_wide_prefix(t_text.view())) return read_literal(true);
+  if (in_directive) mst_check_clash(t_text.view());
   if (!con_flag) return Token::kIdentifier;
   if (outer_expand(t_text.view(), was_expanding)) return std::nullopt;
   return is_reserved(t_text.view());
@@ -96,7 +98,7 @@ MaybeToken read_line_end() {
 MaybeToken read_text(bool con_flag) {
   if (is_id_start(ch)) return read_name(con_flag);
   if (is_digit(ch)) return t_number();
-  if (is_quote(ch)) return read_literal();
+  if (is_quote(ch)) return read_literal(false);
   return read_operator();
 }
 

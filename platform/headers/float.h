@@ -1,6 +1,4 @@
 /* For vrins only. */
-#include <vr-host.h>
-
 #define FLT_RADIX __FLT_RADIX__
 #define FLT_ROUNDS 1
 

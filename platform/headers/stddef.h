@@ -1,6 +1,4 @@
 /* For vrins only. The C library asks for single definitions with __need_ macros. */
-#include <vr-host.h>
-
 #if !defined __need_size_t && !defined __need_wchar_t && !defined __need_ptrdiff_t && \
     !defined __need_NULL
 #define __need_size_t

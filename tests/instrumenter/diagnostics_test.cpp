@@ -81,6 +81,18 @@ TEST(Diagnostics, Macros) {
         });
 }
 
+TEST(Diagnostics, ANameThatTheHeaderLineWillDefine) {
+  const std::string source =
+      "#ifdef TRACE\n#endif\n#if defined(STAT)\n#endif\n#define TICK 1\n#if TICK\n#endif\n"
+      "#ifndef TRACER\nint TICKB;\n#endif\n";
+  EXPECT_EQ(instrument(source, "-i").err,
+            "Warning: t.c 1: TRACE is a macro of vr.h, which -i includes.\n"
+            "Warning: t.c 3: STAT is a macro of vr.h, which -i includes.\n"
+            "Warning: t.c 5: TICK is a macro of vr.h, which -i includes.\n"
+            "Warning: t.c 6: TICK is a macro of vr.h, which -i includes.\n");
+  EXPECT_EQ(instrument(source).err, "");
+}
+
 TEST(Diagnostics, Parser) {
   check(0, {
                {",\n;\n}\n{\n12",

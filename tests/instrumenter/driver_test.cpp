@@ -44,6 +44,7 @@ TEST(Driver, Files) {
                  {"vrins long.c /dev/full 2>err; echo $? $(grep -c 'Disk full' err)", 0, "1 1\n"},
                  {"vrins /proc/self/mem b.c", 1, "", "/proc/self/mem 0: Read error.\n"},
                  {"chmod 444 b.c; vrins a.c b.c && stat -c %a b.c", 0, "644\n"},
+                 {"echo @ >bad.c; vrins bad.c b.c 2>&-; cat b.c", 0, "@\n"},
                  {interrupted("vrins pipe b.c"), 1, "", "\nVRINS terminated by operator\n"},
              });
   EXPECT_EQ(box.read("a.c"), "int a;\n");

@@ -40,15 +40,20 @@ TEST(Preprocessor, Conditions) {
       "(0 ? 2 : 0 ? 5 : 6) == 6",
       "7 / 0 == 0 && 7 % 0 == 0",
       "-7 / 2 == -3 && -7 % 2 == -1",
-      "1 << 33 == 0 && -8 >> 1 == -4 && 1 << -1 == 0",
-      "2147483647 + 1 < 0",
-      "(-2147483647 - 1) / -1 < 0",
+      "(1 ? 0 ? 3 : 4 : 5) == 4",
+      "1 << 33 == 8589934592 && -8 >> 1 == -4 && -8u >> 62 == 3 && -8 >> 1u < 0",
+      "1 << 64 == 0 && -1 >> 256 == -1 && 4 << -1 == 2",
+      "2147483647 + 1 > 0 && 9223372036854775807 + 1 < 0",
+      "(-9223372036854775807 - 1) / -1 < 0 && (-9223372036854775807 - 1) % -1 == 0",
+      "-1 > 0u && -1 > 0lu && -1 < 0xffffffff && 0xffffffffffffffff > 0",
+      "-1 / 2u > 0 && -1 % 10u == 5 && (1 ? -1 : 0u) > 0 && !0u - 2 < 0 && (0u < 1) - 2 < 0",
       "~0 == -1 && - -1 == +1",
       "1 <= 1 && 2 > 1 && 1 != 2 && 2 >= 2",
       "0x1F == 31 && 017 == 15 && 10UL == 10 && 1ll == 1ULL",
-      "0x100000001 == 1",
+      "0x100000001 != 1",
       R"('A' == 65 && '\n' == 10 && '\101' == 65 && '\'' == 39 && L'a' == 97)",
       R"('\a' == 7 && '\v' == 11 && '\x41' == 65)",
+      R"('\377' == '\xff' && L'\377' == 255 && 'ab' == 0x6162 && '\1011' == 0x4131)",
       "defined ONE && defined(ID) && !defined TWO",
       "!defined const",
       "ID(1) + ID(ONE) == 2",
@@ -80,6 +85,18 @@ TEST(Preprocessor, Groups) {
       {"-d", "A(){}\n#if B + 0 == 0 && defined B\nb(){}\n#endif", "a b", "-d A=a -d B"},
       {"-u takes the next definition", "#define A a\nA(){}\n#define A b\nA(){}", "A b", "-u A"},
       {"-u before -d", "A(){}", "A", "-u A -d A=a"},
+      {"the host's limits",
+       "#include <limits.h>\n#if LONG_MAX > 2147483647L && ULONG_MAX != 0xffffffffUL && "
+       "UINT_MAX > 65535\na(){}\n#endif",
+       "a"},
+      {"the host's macros", "#if __linux__ && __SIZEOF_LONG__ == 8\na(){}\n#endif", "a"},
+      {"options win over them",
+       "#include <stdio.h>\n#if __linux__ == 2 && !__unix__ && !__GNUC__\na(){}\n#endif", "a",
+       "-d __linux__=2 -u __unix__"},
+      {"a comment after #line", "#line 5 \"/*\" /*\na(){} */\n#if __LINE__ == 5\nb(){}\n#endif",
+       "b"},
+      {"-i, and the source's own vr.h", "#include \"vr.h\"\n#ifdef TRACE\na(){}\n#endif", "a",
+       "-i"},
       {"-n", "/* /* */ a(){} */ b(){}", "b", "-n"},
       {"-x", "int i = 1 //* c */ 2; a(){}", "a", "-x"},
   });
@@ -89,6 +106,9 @@ TEST(Preprocessor, Macros) {
   const std::string tools = "#define ID(x) x\n#define CAT(a, b) a ## b\n";
   check({
       {"pasting", tools + "#define N 10\nCAT(a , N)(){} CAT(b,)(){}", "a10 b"},
+      {"pasting to nothing",
+       "#define D(p, n) long p##n\n#define E(t, p, n) t p ## p ## n\nD(,a)(){} E(long, , b)(){}",
+       "a b"},
       {"rescanning", tools + "#define ab done\nID(ID(CAT(a, b)))(){}", "done"},
       {"one macro twice", tools + "#define BOTH ID(int) ID(a)\nBOTH(){}", "a"},
       {"no recursion", tools + "#define a b\n#define b a\nID(ID(a))(){}", "a"},
@@ -126,9 +146,11 @@ TEST(Preprocessor, SearchesTheDirectoryThenThePathsInOrder) {
 TEST(Preprocessor, ReadsTheSystemHeadersWithoutADiagnostic) {
   std::string all;
   for (const std::string name :
-       {"assert", "ctype",     "errno",    "float",  "limits", "locale", "math", "setjmp",
-        "signal", "stdarg",    "stddef",   "stdio",  "stdlib", "string", "time", "unistd",
-        "fcntl",  "sys/types", "sys/stat", "stdint", "zlib",   "vr"}) {
+       {"assert",   "ctype",  "errno",      "float",     "limits",   "locale",
+        "math",     "setjmp", "signal",     "stdarg",    "stddef",   "stdio",
+        "stdlib",   "string", "time",       "unistd",    "fcntl",    "sys/types",
+        "sys/stat", "stdint", "zlib",       "vr",        "sys/wait", "sys/socket",
+        "sys/un",   "netdb",  "netinet/in", "arpa/inet", "net/if"}) {
     const std::string line = "#include <" + name + ".h>\n";
     check({{name.c_str(), line + "a(){}", "a"}});
     all += line;
