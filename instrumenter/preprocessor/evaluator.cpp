@@ -86,8 +86,8 @@ Value truth(bool holds) { return {holds ? 1UL : 0UL}; }
 // The usual conversions: if either operand is unsigned, both are.
 bool is_unsigned(Value left, Value right) { return left.is_unsigned || right.is_unsigned; }
 
-bool is_less(Value left, Value right) {
-  return is_unsigned(left, right) ? left.bits < right.bits : left.as_long() < right.as_long();
+bool is_less(Value one, Value other) {
+  return is_unsigned(one, other) ? one.bits < other.bits : one.as_long() < other.as_long();
 }
 
 unsigned long quotient(Value left, Value right) {

@@ -150,7 +150,7 @@ TEST(Preprocessor, ReadsTheSystemHeadersWithoutADiagnostic) {
         "math",     "setjmp", "signal",     "stdarg",    "stddef",   "stdio",
         "stdlib",   "string", "time",       "unistd",    "fcntl",    "sys/types",
         "sys/stat", "stdint", "zlib",       "vr",        "sys/wait", "sys/socket",
-        "sys/un",   "netdb",  "netinet/in", "arpa/inet", "net/if"}) {
+        "sys/un",   "netdb",  "netinet/in", "arpa/inet", "net/if",   "linux/types"}) {
     const std::string line = "#include <" + name + ".h>\n";
     check({{name.c_str(), line + "a(){}", "a"}});
     all += line;
